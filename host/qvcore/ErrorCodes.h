@@ -10,6 +10,7 @@ enum ErrorCode : int {
     kErrNoHost = 7,     // the host gave no callback for the operation
     kErrBadArgument = 19,
     kErrMissingArgument = 20,
+    kErrWrongType = 21, // a value of another kind than asked for
     kErrCannotCopy = 22,
     kErrNotAFunction = 24,
     kErrSyntax = 25, // object-literal text that does not parse
