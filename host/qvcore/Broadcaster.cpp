@@ -1,0 +1,102 @@
+// Broadcaster.cpp: messages, broadcasters and listeners, with removal during a broadcast.
+#include "qvcore/Broadcaster.h"
+
+#include <algorithm>
+
+namespace QvCore {
+
+bool DataMessage::send(Listener& listener) {
+    return listener.notify(*this);
+}
+
+// ---- Broadcaster ----
+
+struct Broadcaster::Frame {
+    bool alive = true;
+    Frame* outer = nullptr;
+};
+
+Broadcaster::~Broadcaster() {
+    for (Frame* frame = mFrames; frame; frame = frame->outer)
+        frame->alive = false;
+    for (Listener* listener : mListeners) {
+        if (!listener) continue;
+        auto& sources = listener->mSources;
+        sources.erase(std::find(sources.begin(), sources.end(), this));
+    }
+}
+
+void Broadcaster::addListener(Listener* listener) {
+    if (!listener || hasListener(listener)) return;
+    mListeners.push_back(listener);
+    listener->mSources.push_back(this);
+}
+
+void Broadcaster::removeListener(Listener* listener) {
+    auto found = std::find(mListeners.begin(), mListeners.end(), listener);
+    if (!listener || found == mListeners.end()) return;
+    auto& sources = listener->mSources;
+    sources.erase(std::find(sources.begin(), sources.end(), this));
+    if (mFrames)
+        *found = nullptr; // a broadcast is walking the list: compact when it ends
+    else
+        mListeners.erase(found);
+}
+
+bool Broadcaster::hasListener(const Listener* listener) const {
+    return listener &&
+           std::find(mListeners.begin(), mListeners.end(), listener) != mListeners.end();
+}
+
+int Broadcaster::getListenerCount() const {
+    return static_cast<int>(
+        std::count_if(mListeners.begin(), mListeners.end(), [](Listener* l) { return l; }));
+}
+
+bool Broadcaster::broadcast(std::uint32_t id, void* data) {
+    DataMessage message(id, data, this);
+    return broadcast(message);
+}
+
+bool Broadcaster::broadcast(DataMessage& message) {
+    Frame frame;
+    frame.outer = mFrames;
+    mFrames = &frame;
+    bool consumed = false;
+    // Listeners added meanwhile sit past `count` and wait for the next broadcast.
+    std::size_t count = mListeners.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Listener* listener = mListeners[i];
+        if (!listener) continue;
+        if (listener->notify(message)) consumed = true;
+        if (!frame.alive) return consumed; // a listener destroyed this broadcaster
+    }
+    mFrames = frame.outer;
+    if (!mFrames) compact();
+    return consumed;
+}
+
+void Broadcaster::compact() {
+    mListeners.erase(std::remove(mListeners.begin(), mListeners.end(), nullptr), mListeners.end());
+}
+
+// ---- Listener ----
+
+Listener::~Listener() {
+    stopListeningToAll();
+}
+
+bool Listener::notify(DataMessage&) {
+    return false;
+}
+
+void Listener::stopListeningToAll() {
+    while (!mSources.empty())
+        mSources.back()->removeListener(this);
+}
+
+bool Listener::isListeningTo(const Broadcaster& broadcaster) const {
+    return std::find(mSources.begin(), mSources.end(), &broadcaster) != mSources.end();
+}
+
+} // namespace QvCore

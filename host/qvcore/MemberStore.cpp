@@ -1,0 +1,79 @@
+// MemberStore.cpp: dynamic and stored members of a live object.
+#include "qvcore/MemberStore.h"
+
+#include "qvcore/LivePropertyManager.h"
+
+#include <atomic>
+
+namespace QvCore {
+
+namespace {
+// 0x80000000 and up: a FourCC's first character would have to be outside ASCII.
+std::atomic<std::uint32_t> gNextDynamicID{0x80000000u};
+} // namespace
+
+std::uint32_t MemberStore::newDynamicID() {
+    std::uint32_t id = gNextDynamicID.fetch_add(1, std::memory_order_relaxed);
+    // After 2^31 creations the range would wrap into FourCC ids: start the range again.
+    if (id < 0x80000000u) {
+        gNextDynamicID.store(0x80000001u, std::memory_order_relaxed);
+        id = 0x80000000u;
+    }
+    return id;
+}
+
+MemberStore::Member* MemberStore::find(std::uint32_t id) {
+    int* at = mByID.find(id);
+    return at ? &mMembers[static_cast<std::size_t>(*at)] : nullptr;
+}
+
+MemberStore::Member* MemberStore::findName(const String& name, std::size_t hash) {
+    int at = mByName.find(hash, [&](int position) {
+        return mMembers[static_cast<std::size_t>(position)].name == name;
+    });
+    return at < 0 ? nullptr : &mMembers[static_cast<std::size_t>(at)];
+}
+
+MemberStore::Member& MemberStore::addDynamic(const String& name, std::size_t hash,
+                                             std::uint32_t flags) {
+    int position = static_cast<int>(mMembers.size());
+    mMembers.push_back(Member{newDynamicID(), flags, true, name, hash, Variant()});
+    mByID.set(mMembers.back().id, position);
+    mByName.insert(hash, position);
+    return mMembers.back();
+}
+
+MemberStore::Member& MemberStore::declaredValue(std::uint32_t id, std::uint32_t flags) {
+    if (Member* member = find(id)) return *member;
+    int position = static_cast<int>(mMembers.size());
+    mMembers.push_back(Member{id, flags, false, String(), 0, Variant()});
+    mByID.set(id, position);
+    return mMembers.back();
+}
+
+bool MemberStore::remove(std::uint32_t id) {
+    int* at = mByID.find(id);
+    if (!at) return false;
+    mMembers.erase(mMembers.begin() + *at);
+    rebuildIndexes();
+    return true;
+}
+
+void MemberStore::enumerateDynamic(std::vector<std::uint32_t>& ids, std::uint32_t mask) const {
+    for (const Member& member : mMembers) {
+        if (!member.dynamic || !isSelected(member.flags, mask)) continue;
+        if ((mask & kEnumNoMethods) && (member.flags & kFlagKindMask) == kInfoMethod) continue;
+        ids.push_back(member.id);
+    }
+}
+
+void MemberStore::rebuildIndexes() {
+    mByID.clear();
+    mByName.clear();
+    for (std::size_t i = 0; i < mMembers.size(); ++i) {
+        mByID.set(mMembers[i].id, static_cast<int>(i));
+        if (mMembers[i].dynamic) mByName.insert(mMembers[i].hash, static_cast<int>(i));
+    }
+}
+
+} // namespace QvCore
