@@ -2,6 +2,7 @@
 #include "qvcore/Error.h"
 
 #include "qvcore/ErrorCodes.h"
+#include "qvcore/Variant.h"
 
 #include <unordered_map>
 
@@ -21,6 +22,7 @@ constexpr BuiltinText kBuiltinTexts[] = {
     {kErrNoHost, "No host callback for %1"},
     {kErrBadArgument, "Bad argument %1"},
     {kErrMissingArgument, "Missing argument %1"},
+    {kErrWrongType, "%1 is of the wrong type"},
     {kErrCannotCopy, "Object cannot be copied"},
     {kErrNotAFunction, "%1 is not a function"},
     {kErrSyntax, "Syntax error %1"},
@@ -79,9 +81,24 @@ void Error::clear() {
 
 // ---- Texts ----
 
+namespace {
+
+// A member id as its four characters when they are printable, else in hex.
+String memberText(std::uint32_t id) {
+    char chars[5] = {static_cast<char>(id >> 24), static_cast<char>(id >> 16),
+                     static_cast<char>(id >> 8), static_cast<char>(id), 0};
+    for (int i = 0; i < 4; ++i)
+        if (chars[i] < 0x20 || chars[i] > 0x7E) return String().print("0x%X", id);
+    return String(chars);
+}
+
+} // namespace
+
 String Error::getText(const Entry& entry) {
     String text = getErrorDefinition(entry.code);
     if (text.isEmpty()) return String().print("Error %d", entry.code);
+    if (!entry.hasValue && entry.memberID != 0)
+        return getText(Entry{entry.code, true, memberText(entry.memberID), entry.memberID});
     String out;
     for (int at = 0;;) {
         int next = text.find("%1", at);
@@ -90,8 +107,11 @@ String Error::getText(const Entry& entry) {
             break;
         }
         out += text.substr(at, next - at);
-        if (entry.hasValue) out += entry.value;
         at = next + 2;
+        if (entry.hasValue)
+            out += entry.value;
+        else if (text[at] == u' ' && (out.isEmpty() || out.endsWith(" ")))
+            ++at; // no gap left
     }
     return out.strip();
 }

@@ -67,7 +67,8 @@ public:
 
     // ---- Texts ----
     // The message of an entry: its code's text with every "%1" replaced by the entry's value
-    // (by nothing without one); "Error <code>" when the code has no text.
+    // (without a value, by the member id as its four characters; without either, "%1" and a
+    // space it leaves doubled are dropped); "Error <code>" when the code has no text.
     static String getText(const Entry& entry);
     // The message of the first entry; empty without entries.
     String getText() const;

@@ -67,7 +67,9 @@ bool FileSpec::isProtected() const {
 
 int FileSpec::remove() const {
     if (!mValid) return kErrFileNotFound;
-    int result = isFolder() ? ::rmdir(mNative.c_str()) : ::unlink(mNative.c_str());
+    struct stat info; // a link is deleted itself, never what it points to
+    bool folder = ::lstat(mNative.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    int result = folder ? ::rmdir(mNative.c_str()) : ::unlink(mNative.c_str());
     return result == 0 ? kErrNone : codeForErrno(errno);
 }
 

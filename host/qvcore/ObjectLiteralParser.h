@@ -4,6 +4,7 @@
 
 #include "qvcore/String.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace QvCore {
@@ -60,8 +61,10 @@ private:
     int readEscape(String& out);
 
     // ---- Failures ----
-    int fail(const char* what);           // a syntax error at the current position
-    int failedAt(int code, int position); // a code from a put or createLocal, located
+    int fail(const char* what); // a syntax error at the current position
+    // Locates a failure; pushes the code unless entries were added since entriesBefore.
+    int failedAt(int code, int position, std::size_t entriesBefore);
+    std::size_t entryCount() const;
     int checkLength();
 
     const String& mText;
