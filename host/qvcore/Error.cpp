@@ -35,6 +35,7 @@ constexpr BuiltinText kBuiltinTexts[] = {
     {kErrFileOpen, "File %1 is not open"},
     {kErrProtected, "File or folder %1 is protected"},
     {kErrNotAnObject, "%1 is not an object"},
+    {kErrScript, "%1"},
 };
 
 // Defined texts; null while none is defined, so nothing outlives the last undefineError.
@@ -54,6 +55,10 @@ void Error::push(int code, const String& value) {
 
 void Error::push(int code, const char* value) {
     push(code, String(value));
+}
+
+void Error::push(int code, const Variant& value) {
+    push(code, value.toString());
 }
 
 void Error::pushForMember(int code, std::uint32_t memberID) {

@@ -78,7 +78,7 @@ public:
     void setErrorInfo(ErrorInfo info) { mInfo = std::move(info); }
 
     // ---- Message table ----
-    // Texts defined at run time override the runtime's own texts of codes 1 to 55 until they are
+    // Texts defined at run time override the runtime's own texts of codes 1 to 56 until they are
     // undefined again. The table of defined texts is freed when its last text is undefined.
     static void defineError(int code, const String& text);
     static void undefineError(int code);

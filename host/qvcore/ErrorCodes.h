@@ -1,4 +1,4 @@
-// ErrorCodes.h: the runtime's own error codes (1 to 55); their texts are in Error.cpp.
+// ErrorCodes.h: the runtime's own error codes (1 to 56); their texts are in Error.cpp.
 #pragma once
 
 namespace QvCore {
@@ -23,6 +23,7 @@ enum ErrorCode : int {
     kErrFileOpen = 50, // an operation on a file that is not open
     kErrProtected = 53,
     kErrNotAnObject = 55,
+    kErrScript = 56, // a script threw; the value is its message as it stands
 };
 
 } // namespace QvCore

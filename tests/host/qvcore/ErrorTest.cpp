@@ -2,6 +2,7 @@
 #include "qvcore/Error.h"
 
 #include "qvcore/ErrorCodes.h"
+#include "qvcore/Variant.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,10 @@ TEST(Error, KeepsEntriesInOrderAndAnswersTheFirstCode) {
     unprintable.pushForMember(QvCore::kErrNotHandled, 2);
     EXPECT_EQ(unprintable.getText(), "0x2 is undefined");
 
+    Error fromValue;
+    fromValue.push(QvCore::kErrOutOfRange, QvCore::Variant(2.5));
+    EXPECT_EQ(fromValue.getText(), "Value 2.5 out of range");
+
     Error copy;
     copy.push(error);
     copy.push(copy); // pushing itself doubles the list, it does not loop
@@ -54,6 +59,8 @@ TEST(Error, TextReplacesEveryPercentOneWithTheValue) {
         {QvCore::kErrNotAFunction, nullptr, "onClick", "onClick is not a function"},
         {QvCore::kErrOutOfRange, nullptr, nullptr, "Value out of range"},
         {QvCore::kErrNotAFunction, nullptr, nullptr, "is not a function"},
+        {QvCore::kErrScript, nullptr, "ReferenceError: x is not defined",
+         "ReferenceError: x is not defined"},
         {777, nullptr, "x", "Error 777"},
     };
     for (const auto& c : kCases) {
