@@ -1,0 +1,40 @@
+// LiveArrayTest.cpp: the collection object: length member, index access and interface ids.
+#include "LiveTestSupport.h"
+
+#include "qvcore/LiveArray.h"
+
+#include <gtest/gtest.h>
+
+using namespace QvCore;
+using QvTest::Held;
+
+namespace {
+
+TEST(LiveArray, IndexesExtendTheLengthWhichReadsAndWritesByIdAndName) {
+    Held<LiveArray> items(new LiveArray("Collection", 'lnth'));
+    EXPECT_EQ(items->getClassName(), String("Collection"));
+    EXPECT_EQ(items->putByIndex(2, Variant("c"), nullptr), 0);
+    EXPECT_EQ(items->getLength(), 3u);
+    Variant value;
+    EXPECT_EQ(items->getByIndex(0, value, nullptr), 0);
+    EXPECT_TRUE(value.isUndefined());
+    EXPECT_EQ(items->get(String("length"), value), 0);
+    EXPECT_EQ(value, Variant(3));
+    EXPECT_EQ(items->put('lnth', Variant(1)), 0);
+    EXPECT_EQ(items->getArray().length(), 1);
+    Error error;
+    EXPECT_EQ(items->put('lnth', Variant(-1), &error), kErrOutOfRange);
+    EXPECT_EQ(items->putByIndex(0xFFFFFFF0u, Variant(1), &error), kErrOutOfRange);
+    EXPECT_EQ(items->getLength(), 1u);
+}
+
+TEST(LiveArray, AnswersTheCollectionAndArrayInterfaces) {
+    Held<LiveArray> items(new LiveArray("Collection", 'lnth'));
+    const LiveObject& object = *items;
+    EXPECT_EQ(object.getAs(' col'), items.get());
+    EXPECT_EQ(items->getAs(' arr'), &items->getArray());
+    EXPECT_EQ(items->getAs('M   '), nullptr);
+    EXPECT_EQ(items->getType('lnth'), kInfoReadWrite);
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// LiveObjectRoutingTest.cpp: members reach the component that declares them, later-attached
+// components first, "not mine" passes on, and masks select what enumeration and names see.
+#include "LiveTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace QvCore;
+using QvTest::Held;
+using QvTest::TableComponent;
+
+namespace {
+
+const LivePropertyInfo kBaseRows[] = {
+    {"text", 'text', 0xff0042, "string"},
+    {"enabled", 'enbl', 0xff0042, "boolean;;;true"},
+    {"children", 'chld', 0xff0041, "object;;;;true"},
+    {nullptr, 'name', 0x21, nullptr}, // reached only by id
+    {"layoutDirection", 'ldir', 0xff0062, "string"},
+    {"add", 'add ', 0xff0045, "object,type:string,bounds:object,optional:any"},
+    {},
+};
+const LivePropertyInfo kKindRows[] = {
+    {"text", 'text', 0xff0042, "string"},
+    {"title", 'text', 0xff00c2, nullptr}, // a second name for 'text'
+    {"value", 'valu', 0xff0042, "number;0;1;1"},
+    {},
+};
+
+class Routing : public ::testing::Test {
+protected:
+    Routing()
+        : object(new LiveObject("Thing")), base(new TableComponent(kBaseRows, "base", &log)),
+          kind(new TableComponent(kKindRows, "kind", &log)) {
+        object->addComponent(base.get());
+        object->addComponent(kind.get());
+    }
+    std::vector<std::string> log;
+    Held<LiveObject> object;
+    Held<TableComponent> base;
+    Held<TableComponent> kind;
+};
+
+TEST_F(Routing, LaterAttachedComponentAnswersFirst) {
+    EXPECT_EQ(object->put('text', Variant("hello")), 0);
+    EXPECT_EQ(object->put('enbl', Variant(false)), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"kind.put", "base.put"}));
+    Variant value;
+    EXPECT_EQ(object->get(String("title"), value), 0);
+    EXPECT_EQ(value, Variant("hello"));
+}
+
+TEST_F(Routing, NotMinePassesToTheNextDeclaringComponentWithoutLeavingAnError) {
+    kind->passOn = {'text'};
+    Error error;
+    EXPECT_EQ(object->put('text', Variant("x"), &error), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"kind.put", "base.put"}));
+    EXPECT_TRUE(error.isEmpty());
+    base->passOn = {'text'};
+    EXPECT_EQ(object->put('text', Variant("y"), &error), kErrNotHandled);
+    ASSERT_EQ(error.size(), 1u);
+    EXPECT_EQ(error[0].memberID, std::uint32_t('text'));
+}
+
+TEST_F(Routing, UnknownIdsFailWithTheRuntimeCodes) {
+    Variant value;
+    Array args;
+    Error error;
+    EXPECT_EQ(object->get('zzzz', value, &error), kErrNotHandled);
+    EXPECT_EQ(object->put('zzzz', Variant(1), &error), kErrNotHandled);
+    EXPECT_EQ(object->call('zzzz', args, value, &error), kErrNotAFunction);
+    EXPECT_EQ(object->call(String("nothing"), args, value, &error), kErrNotAFunction);
+    EXPECT_EQ(error.size(), 4u);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Routing, GetComponentWalksInAnsweringOrder) {
+    EXPECT_EQ(object->getComponent('text'), kind.get());
+    EXPECT_EQ(object->getComponent('text', kind.get()), base.get());
+    EXPECT_EQ(object->getComponent('text', base.get()), nullptr);
+    EXPECT_EQ(object->getComponent('enbl'), base.get());
+    EXPECT_EQ(object->getComponent('zzzz'), nullptr);
+}
+
+TEST_F(Routing, RemovingAComponentReroutesAndRemovingTwiceIsHarmless) {
+    Variant value;
+    ASSERT_EQ(object->get('valu', value), 0);
+    EXPECT_EQ(object->removeComponent(kind.get()), 0);
+    EXPECT_EQ(object->removeComponent(kind.get()), kErrNotHandled);
+    EXPECT_EQ(object->get('valu', value), kErrNotHandled);
+    object->put('text', Variant("b"));
+    EXPECT_EQ(log.back(), "base.put");
+    EXPECT_EQ(kind->getRefCount(), 1);
+}
+
+TEST_F(Routing, RowsWithoutSelectionBitsAreReachedByIdOnly) {
+    EXPECT_EQ(object->put('name', Variant("ok")), 0);
+    Variant value;
+    EXPECT_EQ(object->get('name', value), 0);
+    EXPECT_EQ(value, Variant("ok"));
+    String name;
+    EXPECT_EQ(object->getNameForID('name', name, 0xff0000), kErrNotHandled);
+    EXPECT_EQ(object->getNameForID('text', name, 0xff0000), 0);
+    EXPECT_EQ(name, String("text")); // the first name of an id, not its alias
+    EXPECT_EQ(object->getNameForID('add ', name, 0x10000), 0);
+    EXPECT_EQ(name, String("add"));
+}
+
+TEST_F(Routing, EnumerationFollowsMasksAndNamesEachIdOnce) {
+    object->put(String("extra"), Variant(1));
+    std::uint32_t extra = 0;
+    ASSERT_EQ(object->getIDForName("extra", extra, kLookupOnly), 0);
+    struct Case {
+        std::uint32_t mask;
+        std::vector<std::uint32_t> ids;
+    };
+    const Case kCases[] = {
+        {0x20ff0000, {'text', 'enbl', 'chld', 'ldir', 'add ', 'valu'}},
+        {0x60ff0000, {'text', 'enbl', 'chld', 'ldir', 'add ', 'valu', extra}},
+        {0x64010000, {'text', 'enbl', 'chld', 'ldir', 'valu', extra}},
+        {0x40ff0000, {extra}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.mask);
+        std::vector<std::uint32_t> ids;
+        EXPECT_EQ(object->enumerate(ids, c.mask), 0);
+        EXPECT_EQ(ids, c.ids);
+    }
+}
+
+TEST_F(Routing, TypesAreTheLowHalfOfTheDeclaringRow) {
+    EXPECT_EQ(object->getType('chld'), InfoType(0x41));
+    EXPECT_EQ(object->getType('add '), InfoType(0x45));
+    EXPECT_EQ(object->getType('name'), InfoType(0x21));
+    EXPECT_EQ(object->getType('zzzz'), kInfoNone);
+}
+
+TEST_F(Routing, NamesRegisteredAtRunTimeAreRoutedAtOnce) {
+    std::uint32_t id = 0;
+    ASSERT_EQ(object->getIDForName("late", id, kLookupOnly), kErrNotHandled); // cached as absent
+    kind->manager().registerProperty("late", 'late', 0xff0042, "string");
+    ASSERT_EQ(object->getIDForName("late", id, kLookupOnly), 0);
+    EXPECT_EQ(id, std::uint32_t('late'));
+    EXPECT_EQ(object->put('late', Variant(3)), 0);
+    EXPECT_EQ(log.back(), "kind.put");
+}
+
+// An object's own table: ids that no component or override answers are stored by the runtime.
+const LivePropertyInfo kOwnRows[] = {
+    {"logFile", 'logf', 0xff0002, "string"},
+    {"count", 'cnt ', 0xff0002, "number;;;100"},
+    {"version", 'vers', 0xff0001, "string;;;1.0"},
+    {},
+};
+
+TEST(OwnTable, StoresDeclaredValuesGivesSpecDefaultsAndRefusesReadOnlyWrites) {
+    LivePropertyManager manager(kOwnRows);
+    Held<LiveObject> object(new LiveObject("Global"));
+    object->setPropertyManager(&manager);
+    Variant value;
+    EXPECT_EQ(object->get(String("count"), value), 0);
+    EXPECT_EQ(value, Variant(100));
+    EXPECT_EQ(object->get('logf', value), 0);
+    EXPECT_TRUE(value.isUndefined());
+    EXPECT_EQ(object->put(String("logFile"), Variant("a.log")), 0);
+    EXPECT_EQ(object->get('logf', value), 0);
+    EXPECT_EQ(value, Variant("a.log"));
+    Error error;
+    EXPECT_EQ(object->put('vers', Variant("2"), &error), kErrReadOnly);
+    EXPECT_EQ(object->get('vers', value), 0);
+    EXPECT_EQ(value, Variant("1.0"));
+    EXPECT_EQ(object->deleteID('logf'), kErrReadOnly);
+    object->setPropertyManager(nullptr);
+}
+
+} // namespace
