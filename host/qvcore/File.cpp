@@ -6,6 +6,7 @@
 #include "qvcore/FileErrors.h"
 #include "qvcore/Utf8.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace QvCore {
@@ -65,16 +66,33 @@ int File::read(String& out, int count) {
     if (!mFile) return kErrFileOpen;
     if (count <= 0) return kErrNone;
     switchAccess(LastAccess::Read);
+    out = mEncoding == Encoding::Binary ? readBytes(count) : readUtf8(count);
+    if (!std::ferror(mFile)) return kErrNone;
+    std::clearerr(mFile);
+    out.clear();
+    return kErrIO;
+}
+
+String File::readBytes(int count) {
+    std::string bytes;
+    char chunk[65536]; // in chunks, so that a large count costs nothing for a small file
+    while (static_cast<int>(bytes.size()) < count) {
+        std::size_t wanted =
+            std::min(sizeof(chunk), static_cast<std::size_t>(count) - bytes.size());
+        std::size_t got = std::fread(chunk, 1, wanted, mFile);
+        bytes.append(chunk, got);
+        if (got < wanted) break;
+    }
+    return Encoder::decode(bytes);
+}
+
+String File::readUtf8(int count) {
     std::u16string units;
     std::string sequence;
     while (static_cast<int>(units.size()) < count) {
         int byte = std::getc(mFile);
         if (byte == EOF) break;
-        if (mEncoding == Encoding::Binary) {
-            units += static_cast<char16_t>(byte);
-            continue;
-        }
-        // Collect one UTF-8 sequence: the lead byte, then its continuation bytes.
+        // One UTF-8 sequence: the lead byte, then the continuation bytes it announces.
         sequence.assign(1, static_cast<char>(byte));
         int extra = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
         for (int i = 0; i < extra; ++i) {
@@ -88,12 +106,7 @@ int File::read(String& out, int count) {
         }
         Utf8::decodeInto(sequence, units, nullptr);
     }
-    if (std::ferror(mFile)) {
-        std::clearerr(mFile);
-        return kErrIO;
-    }
-    out = String(std::move(units));
-    return kErrNone;
+    return String(std::move(units));
 }
 
 int File::write(const String& text, bool flushNow) {

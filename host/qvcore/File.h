@@ -48,6 +48,8 @@ private:
     enum class LastAccess { None, Read, Write };
 
     int openWith(const String& mode, Encoding encoding);
+    String readBytes(int count);
+    String readUtf8(int count);
     // C streams need a positioning call between reading and writing.
     void switchAccess(LastAccess next);
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +58,10 @@ TEST_F(FileTest, BinaryEncodingRoundTripsEveryByte) {
     std::string back;
     EXPECT_TRUE(QvCore::Encoder::encode(text, back));
     EXPECT_EQ(back, all);
+
+    ASSERT_EQ(file.seek(0), 0);
+    ASSERT_EQ(file.read(text, std::numeric_limits<int>::max()), 0); // the whole file, no more
+    EXPECT_EQ(text.length(), 256);
 
     // Reopened from the start, as an image sniffer reads a signature twice.
     ASSERT_EQ(file.seek(0), 0);

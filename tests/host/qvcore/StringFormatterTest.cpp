@@ -112,6 +112,11 @@ TEST(StringFormatter, MalformedConversionsTakeNoArgument) {
         EXPECT_EQ(String().print(c.format, 5).toUTF8(), c.expected);
     }
     EXPECT_EQ(String().print(nullptr).toUTF8(), "");
+
+    // With a precision, texts need no terminator within it.
+    const char bytes[3] = {'a', 'b', 'c'};
+    const char16_t units[2] = {u'x', u'y'};
+    EXPECT_EQ(String().print("%.3s|%.2ls", bytes, units).toUTF8(), "abc|xy");
 }
 
 TEST(StringFormatter, AppendKeepsTextAndPrintReplacesIt) {
