@@ -159,7 +159,7 @@ int ObjectLiteralParser::parseValue(LiveObject& owner, Variant& out, int depth) 
             skipSpace();
             if (!accept(u'{')) {
                 mPos = start;
-                return fail("unknown name");
+                return fail(String().print("unknown name '%ls'", word.wstr()));
             }
             return parseBlock(owner, word, out, depth + 1);
         }
@@ -214,7 +214,10 @@ void ObjectLiteralParser::skipSpace() {
                 ++mPos;
         } else if (c == u'/' && mText[mPos + 1] == u'*') {
             int close = mText.find("*/", mPos + 2);
-            if (close < 0) return; // left for the caller to reject as unexpected text
+            if (close < 0) {
+                mOpenComment = mPos; // the next token fails, naming the comment
+                return;
+            }
             mPos = close + 2;
         } else {
             return;
@@ -373,10 +376,11 @@ std::size_t ObjectLiteralParser::entryCount() const {
     return mError ? mError->size() : 0;
 }
 
-int ObjectLiteralParser::fail(const char* what) {
+int ObjectLiteralParser::fail(const String& what) {
     std::size_t entries = entryCount();
-    if (mError) mError->push(kErrSyntax, what);
-    return failedAt(kErrSyntax, mPos, entries);
+    int position = mOpenComment >= 0 ? mOpenComment : mPos;
+    if (mError) mError->push(kErrSyntax, mOpenComment >= 0 ? String("unterminated comment") : what);
+    return failedAt(kErrSyntax, position, entries);
 }
 
 int ObjectLiteralParser::failedAt(int code, int position, std::size_t entriesBefore) {

@@ -61,7 +61,7 @@ private:
     int readEscape(String& out);
 
     // ---- Failures ----
-    int fail(const char* what); // a syntax error at the current position
+    int fail(const String& what); // a syntax error at the current position
     // Locates a failure; pushes the code unless entries were added since entriesBefore.
     int failedAt(int code, int position, std::size_t entriesBefore);
     std::size_t entryCount() const;
@@ -71,6 +71,7 @@ private:
     Error* mError;
     std::uint32_t mFlags;
     int mPos = 0;
+    int mOpenComment = -1; // where a comment without end starts
 };
 
 } // namespace QvCore

@@ -190,9 +190,23 @@ TEST_F(ObjectLiteralParserTest, BadTextsReportCodeLineAndOffset) {
 }
 
 TEST_F(ObjectLiteralParserTest, SyntaxErrorsSayWhatWasExpected) {
-    Error error;
-    ASSERT_EQ(parse("{ a 1 }", &error), QvCore::kErrSyntax);
-    EXPECT_EQ(error.getText(), "Syntax error expected ':'");
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case kCases[] = {
+        {"{ a 1 }", "Syntax error expected ':'"},
+        {"{ a: foo }", "Syntax error unknown name 'foo'"},
+        {"{ a: 1 /* never closed", "Syntax error unterminated comment"},
+        {"{ a: 'x", "Syntax error unterminated string"},
+        {"{ a: 1.5e+ }", "Syntax error bad number"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.text);
+        Error error;
+        EXPECT_EQ(parse(c.text, &error), QvCore::kErrSyntax);
+        EXPECT_EQ(error.getText(), c.message);
+    }
 }
 
 TEST_F(ObjectLiteralParserTest, NestingAndLengthAreBounded) {
