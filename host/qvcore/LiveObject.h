@@ -146,6 +146,10 @@ public:
     static LiveObject* getFactory(const String& className, std::uint32_t flags = kFactoryFlags);
     // Drops the factory of a class name: 0, or 2 when none was registered.
     static int removeFactory(const String& className);
+    // Class names of the registered factories, in registration order.
+    static void getFactoryNames(std::vector<String>& names);
+    // Changes whenever a factory is added, replaced or removed (starts at 0).
+    static std::uint32_t getFactoryEpoch();
     // Constructs an object of a registered class: clone of the prototype, then initialize with
     // the arguments. out holds one reference. 2 for an unknown class, else the codes of clone and
     // initialize.

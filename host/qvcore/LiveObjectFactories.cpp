@@ -4,6 +4,8 @@
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/LiveObject.h"
 
+#include <atomic>
+
 namespace QvCore {
 
 namespace {
@@ -15,12 +17,14 @@ struct Factory {
 // Built by the first registration and freed with the last, so nothing outlives the toolkit's
 // exit and no global needs a constructor.
 THashTable<Factory>* gFactories = nullptr;
+std::atomic<std::uint32_t> gFactoryEpoch{0};
 } // namespace
 
 int LiveObject::addFactory(LiveObject* prototype, std::uint32_t flags) {
     if (!prototype) return kErrBadArgument;
     if (!gFactories) gFactories = new THashTable<Factory>();
     prototype->addRef();
+    gFactoryEpoch.fetch_add(1, std::memory_order_relaxed);
     String className = prototype->getClassName();
     Factory* existing = gFactories->lookup(className);
     if (existing) {
@@ -43,12 +47,22 @@ LiveObject* LiveObject::getFactory(const String& className, std::uint32_t flags)
 int LiveObject::removeFactory(const String& className) {
     if (!gFactories || !gFactories->contains(className)) return kErrNotHandled;
     Factory removed = gFactories->remove(className);
+    gFactoryEpoch.fetch_add(1, std::memory_order_relaxed);
     if (gFactories->isEmpty()) {
         delete gFactories;
         gFactories = nullptr;
     }
     removed.prototype->release(); // last, since the prototype's destruction may call back here
     return 0;
+}
+
+void LiveObject::getFactoryNames(std::vector<String>& names) {
+    if (gFactories)
+        gFactories->forEach([&](const String& name, const Factory&) { names.push_back(name); });
+}
+
+std::uint32_t LiveObject::getFactoryEpoch() {
+    return gFactoryEpoch.load(std::memory_order_relaxed);
 }
 
 int LiveObject::create(const String& className, const Array& args, LiveObject*& out, Error* error) {

@@ -216,9 +216,14 @@ TEST(Factories, ConstructionClonesThePrototypeAndInitializesTheClone) {
 TEST(Factories, ARegistrationReplacesTheEarlierPrototype) {
     auto* first = new Widget();
     auto* second = new Widget();
+    std::uint32_t epoch = LiveObject::getFactoryEpoch();
     LiveObject::addFactory(first, LiveObject::kFactoryFlags);
     LiveObject::addFactory(second, LiveObject::kFactoryFlags);
     EXPECT_EQ(LiveObject::getFactory("Widget"), second);
+    EXPECT_EQ(LiveObject::getFactoryEpoch(), epoch + 2);
+    std::vector<String> names;
+    LiveObject::getFactoryNames(names);
+    EXPECT_EQ(names, std::vector<String>{"Widget"});
     EXPECT_EQ(first->getRefCount(), 1);
     LiveObject::removeFactory("Widget");
     first->release();
