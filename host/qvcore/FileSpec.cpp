@@ -62,7 +62,9 @@ bool FileSpec::isFolder() const {
 }
 
 bool FileSpec::isProtected() const {
-    return exists() && ::access(mNative.c_str(), W_OK) != 0;
+    struct stat info; // read-only counts even for the superuser, who may write anything
+    if (!statPath(mNative, info)) return false;
+    return (info.st_mode & S_IWUSR) == 0 || ::access(mNative.c_str(), W_OK) != 0;
 }
 
 int FileSpec::remove() const {

@@ -30,7 +30,7 @@ public:
     bool exists() const;
     bool isFile() const;   // an existing plain file (following links)
     bool isFolder() const; // an existing folder
-    // Exists, but this process may not change it.
+    // Exists, but is read-only (its owner may not write it) or this process may not change it.
     bool isProtected() const;
 
     // Deletes the file, or the folder when it is empty. 0, kErrFileNotFound, kErrProtected, or

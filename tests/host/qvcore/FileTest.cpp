@@ -196,12 +196,15 @@ TEST_F(FileTest, InvalidPathsFailWithoutTouchingAnything) {
     }
 }
 
-TEST_F(FileTest, ProtectedFilesAreReported) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write anything";
+TEST_F(FileTest, ReadOnlyFilesAreProtected) {
     writeBytes("locked.txt", "x");
     ::chmod((mFolder + "/locked.txt").c_str(), 0444);
     FileSpec spec(path("locked.txt"));
     EXPECT_TRUE(spec.isProtected());
+    EXPECT_FALSE(FileSpec(path("")).isProtected());
+    writeBytes("open.txt", "x");
+    EXPECT_FALSE(FileSpec(path("open.txt")).isProtected());
+    if (::geteuid() == 0) return; // the superuser may still open it for writing
     File file(spec);
     EXPECT_EQ(file.open("e"), QvCore::kErrProtected);
 }
