@@ -1,0 +1,53 @@
+// KeyframeThemeEditor.h: a theme whose colours are key values at brightness keys, evaluated at
+// the theme's brightness whenever the brightness is set.
+#pragma once
+
+#include "moxui/ui/Theme.h"
+
+#include <cstdint>
+#include <map>
+
+namespace moxui::ui {
+
+// A colour as hue in degrees (0 to 360), saturation, value (brightness) and alpha, each 0 to 1,
+// and a flag byte that the stand-in keeps but does not use.
+struct KeyValue {
+    KeyValue(float hue = 0, float c2 = 0, float c3 = 0, float alpha = 1, std::uint8_t flag = 0)
+        : hue(hue), c2(c2), c3(c3), alpha(alpha), flag(flag) {}
+    float hue;
+    float c2;
+    float c3;
+    float alpha;
+    std::uint8_t flag;
+};
+
+class KeyframeThemeEditor : public Theme {
+public:
+    // The two numbers are kept (GetCapacity, GetVersion); they change nothing.
+    KeyframeThemeEditor(int capacity, int version) : mCapacity(capacity), mVersion(version) {}
+
+    int GetCapacity() const { return mCapacity; }
+    int GetVersion() const { return mVersion; }
+    void ClearColorKeyValue(unsigned id);
+    // A key value replaces an earlier one at the same key and any colour set with SetColor.
+    void SetColorKeyValue(unsigned id, float key, const KeyValue& value);
+    // Drops the id's key values.
+    void SetColor(unsigned id, const ColorRGBA& color) override;
+    // The colour evaluated at the last SetBrightness: key values added later take effect with
+    // the next SetBrightness. An id without evaluated keys falls back to Theme::GetColor.
+    ColorRGBA GetColor(unsigned id) const override;
+    // Evaluates every id with key values: below the first key the first value, above the last
+    // the last, between two keys the linear mix of both (hue, saturation, value and alpha each),
+    // then converted from HSV to RGB.
+    void SetBrightness(float brightness) override;
+
+    static ColorRGBA HsvToRgb(float hue, float saturation, float value, float alpha);
+
+private:
+    int mCapacity;
+    int mVersion;
+    std::map<unsigned, std::map<float, KeyValue>> mKeys;
+    std::map<unsigned, ColorRGBA> mEvaluated;
+};
+
+} // namespace moxui::ui
