@@ -30,6 +30,14 @@ int LiveArray::putByIndex(std::uint32_t index, const Variant& value, Error* erro
     return 0;
 }
 
+int LiveArray::clone(LiveObject*& out) {
+    auto* copy = new LiveArray(getClassName(), mLengthID);
+    copyMembersInto(*copy);
+    copy->mItems = mItems;
+    out = copy;
+    return 0;
+}
+
 void* LiveArray::getAs(std::uint32_t id) {
     if (id == kCollectionID) return this;
     if (id == kArrayID) return &mItems;

@@ -30,6 +30,9 @@ public:
     // Stores the value, extending the length when the index is past the end; 0.
     virtual int putByIndex(std::uint32_t index, const Variant& value, Error* error);
 
+    // A LiveArray of the same class, length id, items and members.
+    int clone(LiveObject*& out) override;
+
     // Same length and equal items, by the runtime's variant comparison.
     bool hasEqualItems(const LiveArray& other) const { return mItems == other.mItems; }
 

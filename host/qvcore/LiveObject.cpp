@@ -76,7 +76,7 @@ LiveObject::~LiveObject() {
 void LiveObject::destroyOnLastRelease() {
     if (mDying) return;
     mDying = true;
-    broadcastDeleted();
+    if (!mDeleteSent) broadcastDeleted();
     // A listener that kept a reference during 'DELE' keeps the object; it goes with that one.
     if (getRefCount() > 0) {
         mDying = false;
@@ -269,20 +269,23 @@ int LiveObject::createLocal(LiveObject*& out, const String& className, std::uint
 
 int LiveObject::clone(LiveObject*& out) {
     auto* copy = new LiveObject(mClassName);
-    copy->setPropertyManager(getPropertyManager());
-    for (LiveComponent* component : mComponents)
-        copy->addComponent(component);
-    if (mMembers) {
-        for (const MemberStore::Member& member : mMembers->members()) {
-            MemberStore& target = copy->members();
-            if (member.dynamic)
-                target.addDynamic(member.name, member.hash, member.flags).value = member.value;
-            else
-                target.declaredValue(member.id, member.flags).value = member.value;
-        }
-    }
+    copyMembersInto(*copy);
     out = copy;
     return 0;
+}
+
+void LiveObject::copyMembersInto(LiveObject& copy) const {
+    copy.setPropertyManager(getPropertyManager());
+    for (LiveComponent* component : mComponents)
+        copy.addComponent(component);
+    if (!mMembers) return;
+    for (const MemberStore::Member& member : mMembers->members()) {
+        MemberStore& target = copy.members();
+        if (member.dynamic)
+            target.addDynamic(member.name, member.hash, member.flags).value = member.value;
+        else
+            target.declaredValue(member.id, member.flags).value = member.value;
+    }
 }
 
 int LiveObject::initialize(const Array&, Error*) {

@@ -160,6 +160,8 @@ public:
 
 protected:
     void destroyOnLastRelease() override;
+    // What the default clone copies: property manager, components and stored members.
+    void copyMembersInto(LiveObject& copy) const;
 
 private:
     class AutostoreLink;

@@ -127,6 +127,7 @@ void Variant::adoptLiveObject(LiveObject* object) {
 
 namespace {
 constexpr double kTwo32 = 4294967296.0;
+constexpr int kMaxTextDepth = 32;
 
 // Truncation modulo 2^32, as script engines convert numbers to 32-bit integers.
 std::uint32_t toUint32(double value) {
@@ -325,13 +326,18 @@ String Variant::toString() const {
         return numberToString(mData.rect.left) + "," + numberToString(mData.rect.top) + "," +
                numberToString(mData.rect.right) + "," + numberToString(mData.rect.bottom);
     case kArray: {
-        // Items joined by ","; undefined and null items print as nothing, as in scripts.
+        // Items joined by ","; undefined and null items print as nothing, as in scripts. An
+        // array may hold itself: past a depth no script needs, nested arrays print as nothing.
+        static thread_local int depth = 0;
+        if (depth >= kMaxTextDepth) return String();
+        ++depth;
         String joined;
         const Array& items = mData.array->array;
         for (int i = 0; i < items.length(); ++i) {
             if (i > 0) joined += u',';
             if (!items[i].isUndefined() && !items[i].isNull()) joined += items[i].toString();
         }
+        --depth;
         return joined;
     }
     case kFile: return mData.file->spec ? mData.file->spec->getPath() : String();

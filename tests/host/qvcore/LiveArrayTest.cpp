@@ -37,4 +37,18 @@ TEST(LiveArray, AnswersTheCollectionAndArrayInterfaces) {
     EXPECT_EQ(items->getType('lnth'), kInfoReadWrite);
 }
 
+TEST(LiveArray, ClonesAreArraysWithTheirOwnItems) {
+    Held<LiveArray> items(new LiveArray("Bounds", 'lnth'));
+    items->putByIndex(0, Variant(7), nullptr);
+    LiveObject* copy = nullptr;
+    ASSERT_EQ(items->clone(copy), 0);
+    Held<LiveObject> held(copy);
+    auto* array = static_cast<LiveArray*>(copy->getAs(' col'));
+    ASSERT_NE(array, nullptr);
+    EXPECT_EQ(array->getClassName(), String("Bounds"));
+    EXPECT_TRUE(array->hasEqualItems(*items));
+    array->putByIndex(0, Variant(8), nullptr);
+    EXPECT_FALSE(array->hasEqualItems(*items));
+}
+
 } // namespace

@@ -157,6 +157,13 @@ TEST(Variant, EqualityComparesKindAndValueAndArraysByIdentity) {
     EXPECT_NE(Variant(FileSpec("/tmp/a")), Variant::emptyFile());
 }
 
+TEST(Variant, AnArrayHoldingItselfPrintsWithoutEndlessRecursion) {
+    Variant array(Array{Variant(1)});
+    array.getArray()->append(array);
+    EXPECT_EQ(array.toString().substr(0, 4), String("1,1,"));
+    array.getArray()->clear(); // break the cycle, or the array would never be freed
+}
+
 TEST(Variant, CopiesAndMovesKeepStringsAndReferencesIntact) {
     auto* function = new NativeFunction(nullptr);
     {
