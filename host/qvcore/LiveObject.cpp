@@ -31,6 +31,21 @@ void dropEntriesAfter(Error* error, std::size_t count) {
     static_cast<Error&>(*error) = std::move(kept);
 }
 
+// Keeps a component alive while it answers: it may detach itself (a role component dropped by a
+// type change) and so drop the object's reference.
+class ComponentHold {
+public:
+    explicit ComponentHold(LiveComponent* component) : mComponent(component) {
+        component->addRef();
+    }
+    ComponentHold(const ComponentHold&) = delete;
+    ComponentHold& operator=(const ComponentHold&) = delete;
+    ~ComponentHold() { mComponent->release(); }
+
+private:
+    LiveComponent* mComponent;
+};
+
 bool isCallable(const Variant& value) {
     return value.isScriptObject() && value.getScriptObject()->isCallable();
 }
@@ -181,6 +196,7 @@ int LiveObject::get(std::uint32_t id, Variant& value, Error* error) {
     value.clear();
     std::size_t entries = error ? error->size() : 0;
     for (LiveComponent* c = firstComponentFor(id); c; c = nextComponentFor(id, c)) {
+        ComponentHold hold(c);
         int code = c->get(*this, id, value, error);
         if (code != kErrNotHandled) return code;
         dropEntriesAfter(error, entries);
@@ -203,6 +219,7 @@ int LiveObject::get(std::uint32_t id, Variant& value, Error* error) {
 int LiveObject::put(std::uint32_t id, const Variant& value, Error* error) {
     std::size_t entries = error ? error->size() : 0;
     for (LiveComponent* c = firstComponentFor(id); c; c = nextComponentFor(id, c)) {
+        ComponentHold hold(c);
         int code = c->put(*this, id, value, error);
         if (code != kErrNotHandled) return code;
         dropEntriesAfter(error, entries);
@@ -227,6 +244,7 @@ int LiveObject::call(std::uint32_t id, const Array& args, Variant& result, Error
     result.clear();
     std::size_t entries = error ? error->size() : 0;
     for (LiveComponent* c = firstComponentFor(id); c; c = nextComponentFor(id, c)) {
+        ComponentHold hold(c);
         int code = c->call(*this, id, args, result, error);
         if (code != kErrNotHandled) return code;
         dropEntriesAfter(error, entries);

@@ -22,7 +22,8 @@ class MemberStore;
 // As a Broadcaster it sends 'loIw' (kMsgInvalidated) when it is invalidated and 'DELE'
 // (kMsgDeleted) when it is destroyed: after the last release, while the object is still whole
 // (or from ~LiveObject for an object destroyed without release). As a Listener it receives
-// messages; derived classes override notify and hand on what they do not handle.
+// messages; derived classes override notify and hand on what they do not handle (do not derive
+// from Listener or Broadcaster a second time).
 //
 // Member routing, for get, put and call by id:
 //   1. the attached components whose type for the id is not kInfoNone, the one attached last

@@ -43,6 +43,7 @@ public:
     Variant(int value) : Variant(static_cast<double>(value)) {}      // signed assignment
     Variant(unsigned value) : Variant(static_cast<double>(value)) {} // unsigned assignment
     Variant(std::int64_t value) : Variant(static_cast<double>(value)) {}
+    Variant(std::uint64_t value) : Variant(static_cast<double>(value)) {} // sizes and counts
     Variant(const String& value);
     Variant(String&& value);
     Variant(const char* utf8); // text, not a boolean

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace QvCore;
 using QvTest::Held;
 
@@ -143,6 +146,48 @@ TEST(Callbacks, AHandlerMayReplaceItselfWhileItRuns) {
     Variant result;
     EXPECT_EQ(object->invoke("onChange", Array(), result, nullptr), 0);
     EXPECT_FALSE(object->canInvoke("onChange"));
+}
+
+} // namespace
+
+namespace {
+
+// Random puts, deletes and reads by name against a plain map: the member store's two indexes and
+// its creation order must agree with the model after every step.
+TEST(DynamicMembers, AgreeWithAModelOverRandomPutsAndDeletes) {
+    Held<LiveObject> object(new LiveObject());
+    std::vector<std::pair<String, int>> model; // creation order
+    std::mt19937 random(11);
+    for (int step = 0; step < 3000; ++step) {
+        String name = String().print("n%d", static_cast<int>(random() % 40));
+        auto found = std::find_if(model.begin(), model.end(),
+                                  [&](const auto& entry) { return entry.first == name; });
+        std::uint32_t id = 0;
+        bool present = object->getIDForName(name, id, kLookupOnly) == 0;
+        ASSERT_EQ(present, found != model.end());
+        if (random() % 4 == 0) {
+            if (!present) continue;
+            ASSERT_EQ(object->deleteID(id), 0);
+            model.erase(found);
+        } else {
+            ASSERT_EQ(object->put(name, Variant(step)), 0);
+            if (found == model.end())
+                model.emplace_back(name, step);
+            else
+                found->second = step;
+        }
+    }
+    std::vector<std::uint32_t> ids;
+    object->enumerate(ids, 0x40ff0000);
+    ASSERT_EQ(ids.size(), model.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        String name;
+        Variant value;
+        ASSERT_EQ(object->getNameForID(ids[i], name, 0xff0000), 0);
+        EXPECT_EQ(name, model[i].first);
+        ASSERT_EQ(object->get(ids[i], value), 0);
+        EXPECT_EQ(value, Variant(model[i].second));
+    }
 }
 
 } // namespace

@@ -144,6 +144,39 @@ TEST_F(Routing, NamesRegisteredAtRunTimeAreRoutedAtOnce) {
     EXPECT_EQ(log.back(), "kind.put");
 }
 
+// Detaches itself while it answers, as a role component dropped by a type change does.
+class LeavingComponent : public TableComponent {
+public:
+    using TableComponent::TableComponent;
+    int get(LiveObject& object, std::uint32_t id, Variant& value, Error* error) override {
+        object.removeComponent(this);
+        return TableComponent::get(object, id, value, error) == 0 ? kErrNotHandled : 0;
+    }
+};
+
+TEST_F(Routing, AComponentMayDetachItselfWhileAnswering) {
+    auto* leaving = new LeavingComponent(kKindRows, "leaving", &log);
+    object->addComponent(leaving);
+    leaving->release(); // the object held the only other reference; it goes during the get
+    Variant value;
+    EXPECT_EQ(object->get('text', value), kErrNotHandled); // no component after it any more
+    EXPECT_EQ(object->getComponentCount(), 2);
+    EXPECT_EQ(object->get('text', value), 0);
+    EXPECT_EQ(log.back(), "kind.get");
+}
+
+TEST_F(Routing, ANewOwnTableIsSeenAtOnce) {
+    std::uint32_t id = 0;
+    EXPECT_EQ(object->getIDForName("own", id, kLookupOnly), kErrNotHandled);
+    const LivePropertyInfo rows[] = {{"own", 'own ', 0xff0042, nullptr}, {}};
+    LivePropertyManager manager(rows);
+    object->setPropertyManager(&manager);
+    EXPECT_EQ(object->getIDForName("own", id, kLookupOnly), 0);
+    EXPECT_EQ(object->put('own ', Variant(1)), 0);
+    object->setPropertyManager(nullptr);
+    EXPECT_EQ(object->getIDForName("own", id, kLookupOnly), kErrNotHandled);
+}
+
 // An object's own table: ids that no component or override answers are stored by the runtime.
 const LivePropertyInfo kOwnRows[] = {
     {"logFile", 'logf', 0xff0002, "string"},
