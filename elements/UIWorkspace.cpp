@@ -1,0 +1,131 @@
+// UIWorkspace.cpp: workspace geometry members and its docking methods without a proxy window.
+#include "elements/UIWorkspace.h"
+
+#include "layout/Bounds.h"
+#include "layout/Dimension.h"
+#include "layout/Point.h"
+#include "model/Factory.h"
+#include "model/FrameworkInfo.h"
+#include "model/TrelisBase.h"
+#include "qvcore/Array.h"
+#include "qvcore/Error.h"
+#include "qvcore/ErrorCodes.h"
+
+namespace Trelis {
+
+namespace {
+
+constexpr int kErrNoPlatformObject = -33;
+constexpr int kErrNoWidgetOperation = -36;
+
+} // namespace
+
+const QvCore::LivePropertyInfo UIWorkspace::kRows[] = {
+    {"add", 'add ', 0xff0045, "object,type:string,title:string,optional:any"},
+    {"bounds", 'bnds', 0xff0041, "Bounds"},
+    {"findElement", 'fdel', 0xff0045, "object,name:string"},
+    {"location", 'locn', 0xff0041, "Point"},
+    {"name", 'name', 0xff0041, "string"},
+    {"remove", 'remv', 0xff0045, "undefined,object"},
+    {"size", 'size', 0xff0041, "Dimension"},
+    {}, // end of table
+};
+
+SharedPropertyManager UIWorkspace::sManager(UIWorkspace::kRows);
+
+UIWorkspace::UIWorkspace(const QvCore::String& name)
+    : QvCore::LiveObject("Workspace"), mName(name) {
+    setPropertyManager(sManager.acquire());
+    if (TrelisBase* global = TrelisBase::getInstance()) listenTo(*global);
+}
+
+UIWorkspace::~UIWorkspace() {
+    cleanup();
+    setPropertyManager(nullptr);
+    sManager.release();
+}
+
+void* UIWorkspace::getAs(std::uint32_t id) {
+    return id == kInterfaceID ? this : QvCore::LiveObject::getAs(id);
+}
+
+const void* UIWorkspace::getAs(std::uint32_t id) const {
+    return id == kInterfaceID ? this : QvCore::LiveObject::getAs(id);
+}
+
+// ---- Script members ----
+
+int UIWorkspace::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
+    QvCore::Rect bounds;
+    switch (id) {
+    case 'name': value = mName; return 0;
+    case 'bnds':
+        getBounds(bounds);
+        value.adoptLiveObject(new Bounds(bounds.left, bounds.top, bounds.right, bounds.bottom));
+        return 0;
+    case 'locn': {
+        double x = 0, y = 0;
+        getLocation(x, y);
+        value.adoptLiveObject(new Point(x, y));
+        return 0;
+    }
+    case 'size': {
+        double width = 0, height = 0;
+        getSize(width, height);
+        value.adoptLiveObject(new Dimension(width, height));
+        return 0;
+    }
+    default: return setError(QvCore::kErrNotHandled, id, error);
+    }
+}
+
+int UIWorkspace::call(std::uint32_t id, const QvCore::Array& args, QvCore::Variant& result,
+                      QvCore::Error* error) {
+    result.clear();
+    switch (id) {
+    case 'add ':
+    case 'remv':
+        if (args.isEmpty()) return setError(QvCore::kErrMissingArgument, id, error);
+        return setError(kErrNoWidgetOperation, id, error);
+    case 'fdel':
+        if (args.isEmpty()) return setError(QvCore::kErrMissingArgument, id, error);
+        return setError(kErrNoPlatformObject, id, error);
+    default: return setError(QvCore::kErrNotHandled, id, error);
+    }
+}
+
+// ---- Geometry ----
+
+void UIWorkspace::getBounds(QvCore::Rect& bounds) const {
+    Factory* factory = Factory::getInstance();
+    if (FrameworkInfo* info = factory ? factory->getFrameworkInfo() : nullptr)
+        info->getScreenBounds(bounds);
+}
+
+void UIWorkspace::getLocation(double& x, double& y) const {
+    QvCore::Rect bounds;
+    getBounds(bounds);
+    x = bounds.left;
+    y = bounds.top;
+}
+
+void UIWorkspace::getSize(double& width, double& height) const {
+    QvCore::Rect bounds;
+    getBounds(bounds);
+    width = bounds.width();
+    height = bounds.height();
+}
+
+// ---- Exit ----
+
+void UIWorkspace::cleanup() {
+    if (TrelisBase* global = TrelisBase::getInstance()) stopListening(*global);
+}
+
+bool UIWorkspace::notify(QvCore::DataMessage& message) {
+    if (message.getID() == TrelisBase::kMsgExit) cleanup();
+    QvCore::LiveObject::notify(message);
+    return false;
+}
+
+} // namespace Trelis

@@ -1,0 +1,85 @@
+// TrelisEventsProperties.cpp: `events` on the global object and `events.createEvent`.
+#include "events/TrelisEventsProperties.h"
+
+#include "events/WzEventObject.h"
+#include "qvcore/Array.h"
+#include "qvcore/Error.h"
+#include "qvcore/ErrorCodes.h"
+#include "qvcore/Variant.h"
+
+namespace Trelis {
+
+namespace {
+
+constexpr std::uint32_t kEventsID = 0x7000; // kPropertyIDStartRange_Event
+constexpr std::uint32_t kCreateEventID = 0;
+
+} // namespace
+
+// ---- TrelisEventsProperties ----
+
+const QvCore::LivePropertyInfo TrelisEventsProperties::kRows[] = {
+    {"events", kEventsID, 0x10001, nullptr}, {}, // end of table
+};
+
+SharedPropertyManager TrelisEventsProperties::sManager(TrelisEventsProperties::kRows);
+
+TrelisEventsProperties::TrelisEventsProperties() {
+    setPropertyManager(sManager.acquire());
+}
+
+TrelisEventsProperties::~TrelisEventsProperties() {
+    setPropertyManager(nullptr);
+    sManager.release();
+}
+
+int TrelisEventsProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Variant& value,
+                                QvCore::Error* error) {
+    if (id != kEventsID) return setError(QvCore::kErrNotHandled, id, error);
+    value.adoptLiveObject(new EventsProperties());
+    return 0;
+}
+
+// ---- EventsProperties ----
+
+const QvCore::LivePropertyInfo EventsProperties::kRows[] = {
+    {"createEvent", kCreateEventID, 0x5, nullptr}, {}, // end of table
+};
+
+SharedPropertyManager EventsProperties::sManager(EventsProperties::kRows);
+
+EventsProperties::EventsProperties() {
+    setPropertyManager(sManager.acquire());
+}
+
+EventsProperties::~EventsProperties() {
+    setPropertyManager(nullptr);
+    sManager.release();
+}
+
+int EventsProperties::call(std::uint32_t id, const QvCore::Array& args, QvCore::Variant& result,
+                           QvCore::Error* error) {
+    if (id != kCreateEventID) return QvCore::LiveObject::call(id, args, result, error);
+    const QvCore::Variant& className = args[0];
+    if (className.isUndefined()) return setError(QvCore::kErrMissingArgument, id, error);
+    // FIXME: "KeyboardEvent" and "MouseEvent" come with the key and mouse events.
+    const QvCore::String& name = className.getString();
+    if (className.isString() && name == "Event") {
+        result.adoptLiveObject(new WzEventObject());
+        return 0;
+    }
+    if (className.isString() && name == "UIEvent") {
+        result.adoptLiveObject(new WzUIEventObject());
+        return 0;
+    }
+    if (error) error->push(QvCore::kErrBadArgument, className);
+    return QvCore::kErrBadArgument;
+}
+
+void registerEventsProperties(QvCore::LiveObject& global) {
+    auto* component = new TrelisEventsProperties();
+    global.addComponent(component);
+    component->release();
+}
+
+} // namespace Trelis

@@ -1,0 +1,47 @@
+// TrelisEventsProperties.h: the global object's `events` member and its `createEvent` method.
+#pragma once
+
+#include "model/SharedPropertyManager.h"
+#include "qvcore/LiveComponent.h"
+#include "qvcore/LiveObject.h"
+
+namespace Trelis {
+
+// The component of the global object that answers `events` (0x7000) with a new EventsProperties
+// object on every read. Held by the global object once registered.
+class TrelisEventsProperties : public QvCore::LiveComponent {
+public:
+    TrelisEventsProperties();
+    ~TrelisEventsProperties() override;
+
+    int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
+            QvCore::Error* error) override;
+
+    static int getInstanceCount() { return sManager.getInstanceCount(); }
+
+private:
+    static const QvCore::LivePropertyInfo kRows[];
+    static SharedPropertyManager sManager;
+};
+
+// The `events` object: its one method `createEvent` (class name) makes a default event.
+class EventsProperties : public QvCore::LiveObject {
+public:
+    EventsProperties();
+    ~EventsProperties() override;
+
+    using QvCore::LiveObject::call;
+    int call(std::uint32_t id, const QvCore::Array& args, QvCore::Variant& result,
+             QvCore::Error* error) override;
+
+    static int getInstanceCount() { return sManager.getInstanceCount(); }
+
+private:
+    static const QvCore::LivePropertyInfo kRows[];
+    static SharedPropertyManager sManager;
+};
+
+// Gives the global object its `events` member.
+void registerEventsProperties(QvCore::LiveObject& global);
+
+} // namespace Trelis

@@ -1,0 +1,43 @@
+// WzEventStaticProperties.cpp: the phase constants of the "Event" class.
+#include "events/WzEventStaticProperties.h"
+
+#include "qvcore/ErrorCodes.h"
+#include "qvcore/Variant.h"
+
+namespace Trelis {
+
+namespace {
+
+constexpr std::uint32_t kFirstPhaseID = 1000;
+constexpr std::uint32_t kFlagsConstant = 0x10001;
+
+} // namespace
+
+const QvCore::LivePropertyInfo WzEventStaticProperties::kRows[] = {
+    {"NOT_DISPATCHING", kFirstPhaseID + 0, kFlagsConstant, nullptr},
+    {"CAPTURING_PHASE", kFirstPhaseID + 1, kFlagsConstant, nullptr},
+    {"AT_TARGET", kFirstPhaseID + 2, kFlagsConstant, nullptr},
+    {"BUBBLING_PHASE", kFirstPhaseID + 3, kFlagsConstant, nullptr},
+    {}, // end of table
+};
+
+SharedPropertyManager WzEventStaticProperties::sManager(WzEventStaticProperties::kRows);
+
+WzEventStaticProperties::WzEventStaticProperties() {
+    setPropertyManager(sManager.acquire());
+}
+
+WzEventStaticProperties::~WzEventStaticProperties() {
+    setPropertyManager(nullptr);
+    sManager.release();
+}
+
+int WzEventStaticProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Variant& value,
+                                 QvCore::Error* error) {
+    if (id < kFirstPhaseID || id > kFirstPhaseID + 3)
+        return setError(QvCore::kErrNotHandled, id, error);
+    value = QvCore::Variant(static_cast<int>(id - kFirstPhaseID));
+    return 0;
+}
+
+} // namespace Trelis

@@ -1,0 +1,34 @@
+// FontStyleObject.cpp: the `FontStyle` constants.
+#include "graphics/FontStyleObject.h"
+
+#include "graphics/UIFont.h"
+#include "qvcore/ErrorCodes.h"
+
+namespace Trelis {
+
+const QvCore::LivePropertyInfo FontStyleObject::kRows[] = {
+    {"REGULAR", UIFont::kRegular, 0xff0041, nullptr},
+    {"BOLD", UIFont::kBold, 0xff0041, nullptr},
+    {"ITALIC", UIFont::kItalic, 0xff0041, nullptr},
+    {"BOLDITALIC", UIFont::kBoldItalic, 0xff0041, nullptr},
+    {}, // end of table
+};
+
+SharedPropertyManager FontStyleObject::sManager(FontStyleObject::kRows);
+
+FontStyleObject::FontStyleObject() {
+    setPropertyManager(sManager.acquire());
+}
+
+FontStyleObject::~FontStyleObject() {
+    setPropertyManager(nullptr);
+    sManager.release();
+}
+
+int FontStyleObject::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
+    if (id > UIFont::kBoldItalic) return setError(QvCore::kErrNotHandled, id, error);
+    value = QvCore::Variant(static_cast<int>(id));
+    return 0;
+}
+
+} // namespace Trelis

@@ -1,0 +1,60 @@
+// TrelisFontProperties.cpp: `newFont` and `FontStyle` on the global object.
+#include "graphics/TrelisFontProperties.h"
+
+#include "graphics/FontStyleObject.h"
+#include "graphics/UIFont.h"
+#include "model/Factory.h"
+#include "model/RuntimeError.h"
+#include "qvcore/Array.h"
+#include "qvcore/ErrorCodes.h"
+
+namespace Trelis {
+
+namespace {
+
+constexpr std::uint32_t kNewFontID = 0x2000; // kPropertyIDStartRange_Font
+constexpr std::uint32_t kFontStyleID = 0x2001;
+constexpr int kErrNoPlatformObject = -33;
+
+} // namespace
+
+const QvCore::LivePropertyInfo TrelisFontProperties::kRows[] = {
+    {"newFont", kNewFontID, 0x5, "object"},
+    {"FontStyle", kFontStyleID, 0xff0041, "object"},
+    {}, // end of table
+};
+
+SharedPropertyManager TrelisFontProperties::sManager(TrelisFontProperties::kRows);
+
+TrelisFontProperties::TrelisFontProperties() {
+    setPropertyManager(sManager.acquire());
+}
+
+TrelisFontProperties::~TrelisFontProperties() {
+    setPropertyManager(nullptr);
+    sManager.release();
+}
+
+int TrelisFontProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Variant& value,
+                              QvCore::Error* error) {
+    if (id != kFontStyleID) return setError(QvCore::kErrNotHandled, id, error);
+    value.adoptLiveObject(new FontStyleObject());
+    return 0;
+}
+
+int TrelisFontProperties::call(QvCore::LiveObject&, std::uint32_t id, const QvCore::Array& args,
+                               QvCore::Variant& result, QvCore::Error* error) {
+    if (id != kNewFontID) return setError(QvCore::kErrNotAFunction, id, error);
+    try {
+        if (args[0].isUndefined()) throw RuntimeError(QvCore::kErrMissingArgument);
+        Factory* factory = Factory::getInstance();
+        UIFont* font = factory ? factory->newFont(args) : nullptr;
+        if (!font) throw RuntimeError(kErrNoPlatformObject);
+        result.adoptLiveObject(font);
+        return 0;
+    } catch (const RuntimeError& failure) {
+        return reportError(failure, error);
+    }
+}
+
+} // namespace Trelis

@@ -1,0 +1,76 @@
+// AlignmentValues.cpp: the `Alignment` and `WritingDirection` constants objects.
+#include "layout/AlignmentValues.h"
+
+#include "qvcore/ErrorCodes.h"
+#include "qvcore/Variant.h"
+
+namespace Trelis {
+
+namespace {
+
+constexpr std::uint32_t kFlagsReadOnly = 0xff0041;
+
+// The id of a constant is its value.
+int answerConstant(std::uint32_t id, std::uint32_t last, QvCore::Variant& value,
+                   QvCore::Error* error) {
+    if (id > last) return QvCore::LiveBase::setError(QvCore::kErrNotHandled, id, error);
+    value = QvCore::Variant(static_cast<int>(id));
+    return 0;
+}
+
+} // namespace
+
+// ---- Alignment ----
+
+const QvCore::LivePropertyInfo AlignmentValues::kRows[] = {
+    {"TOP", kAlignTop, kFlagsReadOnly, nullptr},
+    {"BOTTOM", kAlignBottom, kFlagsReadOnly, nullptr},
+    {"LEFT", kAlignLeft, kFlagsReadOnly, nullptr},
+    {"RIGHT", kAlignRight, kFlagsReadOnly, nullptr},
+    {"FILL", kAlignFill, kFlagsReadOnly, nullptr},
+    {"CENTER", kAlignCenter, kFlagsReadOnly, nullptr},
+    {"BEFORE", kAlignBefore, kFlagsReadOnly, nullptr},
+    {"AFTER", kAlignAfter, kFlagsReadOnly, nullptr},
+    {}, // end of table
+};
+
+SharedPropertyManager AlignmentValues::sManager(AlignmentValues::kRows);
+
+AlignmentValues::AlignmentValues() {
+    setPropertyManager(sManager.acquire());
+}
+
+AlignmentValues::~AlignmentValues() {
+    setPropertyManager(nullptr);
+    sManager.release();
+}
+
+int AlignmentValues::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
+    if (id < kAlignTop) return setError(QvCore::kErrNotHandled, id, error);
+    return answerConstant(id, kAlignAfter, value, error);
+}
+
+// ---- WritingDirection ----
+
+const QvCore::LivePropertyInfo WritingDirectionValues::kRows[] = {
+    {"LTR", kLeftToRight, kFlagsReadOnly, nullptr},
+    {"RTL", kRightToLeft, kFlagsReadOnly, nullptr},
+    {}, // end of table
+};
+
+SharedPropertyManager WritingDirectionValues::sManager(WritingDirectionValues::kRows);
+
+WritingDirectionValues::WritingDirectionValues() {
+    setPropertyManager(sManager.acquire());
+}
+
+WritingDirectionValues::~WritingDirectionValues() {
+    setPropertyManager(nullptr);
+    sManager.release();
+}
+
+int WritingDirectionValues::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
+    return answerConstant(id, kRightToLeft, value, error);
+}
+
+} // namespace Trelis

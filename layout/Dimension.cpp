@@ -1,0 +1,104 @@
+// Dimension.cpp: the script size value.
+#include "layout/Dimension.h"
+
+#include "layout/GeometryValueProperties.h"
+#include "model/SharedComponent.h"
+#include "qvcore/ErrorCodes.h"
+
+namespace Trelis {
+
+namespace {
+
+SharedComponent<DimensionProperties> sDimensionProperties;
+
+void readDimensionProperties(QvCore::LiveObject& object, GeometryValues& values) {
+    values = {GeometryValue::readNamedInt(object, "width"),
+              GeometryValue::readNamedInt(object, "height"), 0, 0};
+}
+
+const GeometryValue::Form kDimensionForm = {2, false, false, false, readDimensionProperties};
+
+const Dimension* asDimension(const QvCore::Variant& value) {
+    const QvCore::LiveObject* object = value.getLiveObject();
+    return object ? static_cast<const Dimension*>(object->getAs(Dimension::kInterfaceID)) : nullptr;
+}
+
+} // namespace
+
+Dimension::Dimension() : Dimension(GeometryValues{0, 0, 0, 0}) {}
+
+Dimension::Dimension(int width, int height) : Dimension(GeometryValues{width, height, 0, 0}) {}
+
+Dimension::Dimension(double width, double height)
+    : Dimension(GeometryValues{roundToGeometryInt(width), roundToGeometryInt(height), 0, 0}) {}
+
+Dimension::Dimension(const GeometryValue& other)
+    : Dimension(GeometryValues{other.element(0), other.element(1), 0, 0}) {}
+
+Dimension::Dimension(const QvCore::Variant& value)
+    : Dimension(readScriptValue(value, kDimensionForm)) {}
+
+Dimension::Dimension(const GeometryValues& values)
+    : GeometryValue("Dimension", kInterfaceID, 2, true) {
+    setElements(values);
+    addComponent(sDimensionProperties.acquire());
+}
+
+Dimension::~Dimension() {
+    removeComponent(sDimensionProperties.get());
+    sDimensionProperties.release();
+}
+
+// ---- Clamping ----
+
+bool Dimension::clampToMaximum(const Dimension& maximum) {
+    bool changed = false;
+    for (int i = 0; i < 2; ++i) {
+        if (element(i) > maximum.element(i)) {
+            setElement(i, maximum.element(i));
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool Dimension::clampToMinimum(const Dimension& minimum) {
+    bool changed = false;
+    for (int i = 0; i < 2; ++i) {
+        if (element(i) < minimum.element(i)) {
+            setElement(i, minimum.element(i));
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool Dimension::clampToMaximum(const QvCore::Variant& maximum) {
+    const Dimension* limit = asDimension(maximum);
+    return limit && clampToMaximum(*limit);
+}
+
+bool Dimension::clampToMinimum(const QvCore::Variant& minimum) {
+    const Dimension* limit = asDimension(minimum);
+    return limit && clampToMinimum(*limit);
+}
+
+// ---- Members ----
+
+int Dimension::getMember(std::uint32_t id, QvCore::Variant& value) {
+    switch (id) {
+    case 'wdth': value = QvCore::Variant(getWidth()); return 0;
+    case 'hite': value = QvCore::Variant(getHeight()); return 0;
+    default: return QvCore::kErrNotHandled;
+    }
+}
+
+int Dimension::putMember(std::uint32_t id, int value) {
+    switch (id) {
+    case 'wdth': setElement(0, value); return 0;
+    case 'hite': setElement(1, value); return 0;
+    default: return QvCore::kErrNotHandled;
+    }
+}
+
+} // namespace Trelis

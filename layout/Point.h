@@ -1,0 +1,30 @@
+// Point.h: the script location value (x, y).
+#pragma once
+
+#include "layout/GeometryValue.h"
+
+namespace Trelis {
+
+class Point : public GeometryValue {
+public:
+    static constexpr std::uint32_t kInterfaceID = 'PtID';
+
+    Point(); // (0, 0)
+    Point(int x, int y);
+    Point(double x, double y);                    // each rounded
+    explicit Point(const GeometryValue& other);   // its first two
+    explicit Point(const QvCore::Variant& value); // throws RuntimeError
+    ~Point() override;
+
+    int getX() const { return element(0); }
+    int getY() const { return element(1); }
+
+protected:
+    int getMember(std::uint32_t id, QvCore::Variant& value) override;
+    int putMember(std::uint32_t id, int value) override;
+
+private:
+    explicit Point(const GeometryValues& values);
+};
+
+} // namespace Trelis

@@ -1,0 +1,49 @@
+// TrelisLayoutProperties.cpp: `Alignment` and `WritingDirection` on the global object.
+#include "layout/TrelisLayoutProperties.h"
+
+#include "layout/AlignmentValues.h"
+#include "qvcore/ErrorCodes.h"
+#include "qvcore/Variant.h"
+
+namespace Trelis {
+
+namespace {
+
+constexpr std::uint32_t kAlignmentID = 0x4000; // kPropertyIDStartRange_Layout
+constexpr std::uint32_t kWritingDirectionID = 0x4001;
+
+} // namespace
+
+const QvCore::LivePropertyInfo TrelisLayoutProperties::kRows[] = {
+    {"Alignment", kAlignmentID, 0xff0041, "Object"},
+    {"WritingDirection", kWritingDirectionID, 0xff0041, "Object"},
+    {}, // end of table
+};
+
+SharedPropertyManager TrelisLayoutProperties::sManager(TrelisLayoutProperties::kRows);
+
+TrelisLayoutProperties::TrelisLayoutProperties() {
+    setPropertyManager(sManager.acquire());
+}
+
+TrelisLayoutProperties::~TrelisLayoutProperties() {
+    setPropertyManager(nullptr);
+    sManager.release();
+}
+
+int TrelisLayoutProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Variant& value,
+                                QvCore::Error* error) {
+    switch (id) {
+    case kAlignmentID: value.adoptLiveObject(new AlignmentValues()); return 0;
+    case kWritingDirectionID: value.adoptLiveObject(new WritingDirectionValues()); return 0;
+    default: return setError(QvCore::kErrNotHandled, id, error);
+    }
+}
+
+void registerLayoutProperties(QvCore::LiveObject& global) {
+    auto* component = new TrelisLayoutProperties();
+    global.addComponent(component);
+    component->release();
+}
+
+} // namespace Trelis

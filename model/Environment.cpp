@@ -1,0 +1,77 @@
+// Environment.cpp: the environment object and its publication on the global object.
+#include "model/Environment.h"
+
+#include "model/Factory.h"
+#include "model/FrameworkInfo.h"
+#include "qvcore/ErrorCodes.h"
+#include "qvcore/Variant.h"
+
+namespace Trelis {
+
+namespace {
+
+constexpr std::uint32_t kEnvironmentID = 0x6000; // kPropertyIDStartRange_Env
+constexpr std::uint32_t kTextDirectionID = 1;
+constexpr int kErrNoPlatformObject = -33;
+
+} // namespace
+
+// ---- Environment ----
+
+const QvCore::LivePropertyInfo Environment::kRows[] = {
+    {"keyboardState", 0, 0x10001, "Object"},
+    {"textDirection", kTextDirectionID, 0x10001, "Number"},
+    {}, // end of table
+};
+
+SharedPropertyManager Environment::sManager(Environment::kRows);
+
+Environment::Environment() : QvCore::LiveObject("Environment") {
+    setPropertyManager(sManager.acquire());
+}
+
+Environment::~Environment() {
+    setPropertyManager(nullptr);
+    sManager.release();
+}
+
+int Environment::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
+    if (id != kTextDirectionID) return setError(QvCore::kErrNotHandled, id, error);
+    Factory* factory = Factory::getInstance();
+    FrameworkInfo* info = factory ? factory->getFrameworkInfo() : nullptr;
+    if (!info) return setError(kErrNoPlatformObject, id, error);
+    value = QvCore::Variant(info->getTextDirection());
+    return 0;
+}
+
+// ---- TrelisEnvironmentProperties ----
+
+const QvCore::LivePropertyInfo TrelisEnvironmentProperties::kRows[] = {
+    {"environment", kEnvironmentID, 0xff0041, "Object"}, {}, // end of table
+};
+
+SharedPropertyManager TrelisEnvironmentProperties::sManager(TrelisEnvironmentProperties::kRows);
+
+TrelisEnvironmentProperties::TrelisEnvironmentProperties() {
+    setPropertyManager(sManager.acquire());
+}
+
+TrelisEnvironmentProperties::~TrelisEnvironmentProperties() {
+    setPropertyManager(nullptr);
+    sManager.release();
+}
+
+int TrelisEnvironmentProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Variant& value,
+                                     QvCore::Error* error) {
+    if (id != kEnvironmentID) return setError(QvCore::kErrNotHandled, id, error);
+    value.adoptLiveObject(new Environment());
+    return 0;
+}
+
+void registerEnvironmentProperties(QvCore::LiveObject& global) {
+    auto* component = new TrelisEnvironmentProperties();
+    global.addComponent(component);
+    component->release();
+}
+
+} // namespace Trelis

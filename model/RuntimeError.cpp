@@ -1,0 +1,27 @@
+// RuntimeError.cpp: construction of the toolkit's exception and the boundary helper.
+#include "model/RuntimeError.h"
+
+namespace Trelis {
+
+RuntimeError::RuntimeError(const QvCore::Error& error) {
+    push(error);
+}
+
+RuntimeError::RuntimeError(int code) {
+    push(code);
+}
+
+RuntimeError::RuntimeError(int code, const QvCore::Variant& value) {
+    push(code, value);
+}
+
+RuntimeError::RuntimeError(int code, const QvCore::String& text) {
+    push(code, text);
+}
+
+int reportError(const RuntimeError& error, QvCore::Error* callerError) {
+    if (callerError) callerError->push(error);
+    return error.getError();
+}
+
+} // namespace Trelis

@@ -1,0 +1,52 @@
+// SharedPropertyManager.h: the property manager that all instances of one class share.
+#pragma once
+
+#include "qvcore/Forward.h"
+
+#include <utility>
+
+namespace Trelis {
+
+// A class's manager slot: built over the class's row table by its first instance and deleted by
+// its last, so a later first instance builds a new one. Used as a static of the class; it has a
+// constant initialiser and no destructor, so it never outlives or precedes the tables.
+class SharedPropertyManager {
+public:
+    constexpr explicit SharedPropertyManager(const QvCore::LivePropertyInfo* rows) : mRows(rows) {}
+    SharedPropertyManager(const SharedPropertyManager&) = delete;
+    SharedPropertyManager& operator=(const SharedPropertyManager&) = delete;
+
+    // Counts one more instance and answers the manager to set on it.
+    QvCore::LivePropertyManager* acquire();
+    // Counts one instance less; the last one deletes the manager.
+    void release();
+
+    int getInstanceCount() const { return mInstances; }
+    QvCore::LivePropertyManager* getManager() const { return mManager; }
+
+private:
+    const QvCore::LivePropertyInfo* mRows;
+    int mInstances = 0;
+    QvCore::LivePropertyManager* mManager = nullptr; // owned while mInstances > 0
+};
+
+// Attaches the class's shared manager to a component or live object for its lifetime:
+//     class AlignmentValues : public SharedManagerUser<QvCore::LiveObject> { ... };
+//     AlignmentValues::AlignmentValues() : SharedManagerUser(sManager) {}
+template <class Base> class SharedManagerUser : public Base {
+protected:
+    template <class... Args>
+    explicit SharedManagerUser(SharedPropertyManager& manager, Args&&... args)
+        : Base(std::forward<Args>(args)...), mSharedManager(manager) {
+        this->setPropertyManager(manager.acquire());
+    }
+    ~SharedManagerUser() override {
+        this->setPropertyManager(nullptr); // the manager may go with this instance
+        mSharedManager.release();
+    }
+
+private:
+    SharedPropertyManager& mSharedManager;
+};
+
+} // namespace Trelis

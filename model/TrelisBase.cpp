@@ -1,0 +1,465 @@
+// TrelisBase.cpp: the global toolkit object.
+#include "model/TrelisBase.h"
+
+#include "elements/UIWorkspace.h"
+#include "events/TrelisEventsProperties.h"
+#include "graphics/UIFont.h"
+#include "graphics/UIImage.h"
+#include "layout/TrelisLayoutProperties.h"
+#include "model/ArgumentHelpers.h"
+#include "model/CompatibilityDict.h"
+#include "model/ElementBase.h"
+#include "model/Environment.h"
+#include "model/Factory.h"
+#include "model/FrameworkInfo.h"
+#include "model/PropertyIds.h"
+#include "model/ResourceNameService.h"
+#include "model/RuntimeError.h"
+#include "qvcore/Error.h"
+#include "qvcore/ErrorCodes.h"
+#include "qvcore/Time.h"
+
+#include <string>
+#include <utility>
+
+namespace Trelis {
+
+namespace {
+
+constexpr int kErrNotInitialized = 501;
+constexpr int kErrNoPlatformObject = -33;
+
+// Member ids of the global object's table.
+constexpr std::uint32_t kLogFileID = 1;
+constexpr std::uint32_t kEnableLoggingID = 2;
+constexpr std::uint32_t kApplicationFontsID = 3;
+constexpr std::uint32_t kWorkspaceID = 4;
+constexpr std::uint32_t kWorkspacesID = 5;
+
+// Put flags of the members of the applicationFonts and workspaces objects.
+constexpr std::uint32_t kPutListed = 0x10;
+// Put flags of a compatibility mode set by the host.
+constexpr std::uint32_t kPutMode = 0x50;
+
+// Used when an application font cannot be made from its description.
+const char* const kFallbackFont = "Courier New:14";
+
+const ResourceDictionary kDefaultResourceDictionary = {0, nullptr, nullptr, nullptr};
+
+QvCore::String themeKey(const QvCore::String& kind, const QvCore::String& name) {
+    return QvCore::String().print("%ls:%ls", kind.wstr(), name.wstr());
+}
+
+} // namespace
+
+const QvCore::LivePropertyInfo TrelisBase::kRows[] = {
+    {"applicationFonts", kApplicationFontsID, 0xff0001, nullptr},
+    {"compatibility", kWzProperty_WinCompatibility, 0xff0001, nullptr},
+    {"coreVersion", kWzProperty_WinCoreVersion, 0xff0001, nullptr},
+    {"frameworkName", kWzProperty_WinUIFrameworkName, 0xff0001, nullptr},
+    {"getResourceText", kWzProperty_WinGetLocTxt, 0xff0005, nullptr},
+    {"logFile", kLogFileID, 0xff0002, nullptr},
+    {"enableLogging", kEnableLoggingID, 0xff0002, nullptr},
+    {"version", kWzProperty_WinVersion, 0xff0001, nullptr},
+    {"workspace", kWorkspaceID, 0xff0001, nullptr},
+    {"workspaces", kWorkspacesID, 0xff0001, nullptr},
+    {}, // end of table
+};
+
+TrelisBase* TrelisBase::sInstance = nullptr;
+int TrelisBase::sNumInstances = 0;
+QvCore::LivePropertyManager* TrelisBase::sPropertyMgr = nullptr;
+TrelisBase::InvokeScriptObjMethod TrelisBase::sInvokeCallback = nullptr;
+void* TrelisBase::sInvokeClientData = nullptr;
+
+// ---- Construction ----
+
+TrelisBase::TrelisBase() : QvCore::LiveObject("Trelis") {
+    if (sNumInstances++ == 0) sPropertyMgr = new QvCore::LivePropertyManager(kRows);
+    setPropertyManager(sPropertyMgr);
+    sInstance = this;
+}
+
+TrelisBase::~TrelisBase() {
+    // Whatever exit did not release goes now; exit leaves the tables empty.
+    releaseTables();
+    if (mCurrentWorkspace) mCurrentWorkspace->release();
+    if (mCompatibility) mCompatibility->release();
+    if (mLogFile) mLogFile->close();
+    mLogEntryCount = 0;
+    // Never left pointing at a destroyed object, also when two instances overlapped.
+    if (sInstance == this) sInstance = nullptr;
+    if (--sNumInstances == 0) {
+        sInstance = nullptr;
+        deletePropertyManager();
+    }
+}
+
+void TrelisBase::deletePropertyManager() {
+    // Detached first: the object outlives its exit and must not reach a deleted manager.
+    setPropertyManager(nullptr);
+    delete sPropertyMgr;
+    sPropertyMgr = nullptr;
+}
+
+void TrelisBase::releaseTables() {
+    // Emptied before the releases, so that nothing a release runs can find a released entry.
+    QvCore::THashTable<UIFont*> fonts = std::move(mApplicationFonts);
+    QvCore::THashTable<UIWorkspace*> workspaces = std::move(mWorkspaces);
+    mApplicationFonts.clear();
+    mWorkspaces.clear();
+    mThemes.clear();
+    fonts.forEach([](const QvCore::String&, UIFont* font) { font->release(); });
+    workspaces.forEach([](const QvCore::String&, UIWorkspace* workspace) { workspace->release(); });
+}
+
+int TrelisBase::clone(QvCore::LiveObject*& out) {
+    out = nullptr;
+    return QvCore::kErrCannotCopy;
+}
+
+// ---- Script members ----
+
+int TrelisBase::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
+    int code = 0;
+    switch (id) {
+    case kApplicationFontsID: code = readApplicationFonts(value); break;
+    case kWorkspacesID: code = readWorkspaces(value); break;
+    case kWorkspaceID:
+        if (mCurrentWorkspace)
+            value = QvCore::Variant(static_cast<QvCore::LiveObject*>(mCurrentWorkspace));
+        else
+            value.setNull();
+        break;
+    case kWzProperty_WinCompatibility:
+        value = QvCore::Variant(static_cast<QvCore::LiveObject*>(mCompatibility));
+        break;
+    case kWzProperty_WinVersion: value = formatVersion(getVersion(false)); break;
+    case kWzProperty_WinCoreVersion: value = formatVersion(getVersion(true)); break;
+    case kWzProperty_WinUIFrameworkName: {
+        Factory* factory = Factory::getInstance();
+        FrameworkInfo* info = factory ? factory->getFrameworkInfo() : nullptr;
+        if (info)
+            value = QvCore::Variant(info->getFrameworkName());
+        else
+            code = kErrNoPlatformObject;
+        break;
+    }
+    case kLogFileID:
+        if (mLogFileSpec)
+            value = QvCore::Variant(*mLogFileSpec);
+        else
+            value.setNull();
+        break;
+    case kEnableLoggingID: value = QvCore::Variant(mLogMask); break;
+    default: return QvCore::LiveObject::get(id, value, error);
+    }
+    return setError(code, id, error);
+}
+
+int TrelisBase::readApplicationFonts(QvCore::Variant& value) {
+    auto* fonts = new QvCore::LiveObject("Object");
+    value.adoptLiveObject(fonts);
+    int code = 0;
+    mApplicationFonts.forEach([&](const QvCore::String& type, UIFont* font) {
+        if (code == 0)
+            code = fonts->put(type, QvCore::Variant(static_cast<QvCore::LiveObject*>(font)),
+                              nullptr, kPutListed);
+    });
+    if (code != 0) return code;
+    // Palettes and windows without a font of their own use the dialog font.
+    UIFont* dialogFont = nullptr;
+    if (!mApplicationFonts.find("dialog", dialogFont)) return 0;
+    for (const char* type : {"palette", "window"}) {
+        if (mApplicationFonts.contains(type)) continue;
+        code = fonts->put(type, QvCore::Variant(static_cast<QvCore::LiveObject*>(dialogFont)),
+                          nullptr, kPutListed);
+        if (code != 0) return code;
+    }
+    return 0;
+}
+
+int TrelisBase::readWorkspaces(QvCore::Variant& value) {
+    auto* workspaces = new QvCore::LiveObject("Object");
+    value.adoptLiveObject(workspaces);
+    int code = 0;
+    mWorkspaces.forEach([&](const QvCore::String& name, UIWorkspace* workspace) {
+        if (code == 0)
+            code =
+                workspaces->put(name, QvCore::Variant(static_cast<QvCore::LiveObject*>(workspace)),
+                                nullptr, kPutListed);
+    });
+    return code;
+}
+
+int TrelisBase::put(std::uint32_t id, const QvCore::Variant& value, QvCore::Error* error) {
+    switch (id) {
+    case kEnableLoggingID: enableLogging(static_cast<int>(value.getUInteger())); return 0;
+    // FIXME: setting the log file comes with the global log.
+    case kLogFileID: return setError(QvCore::kErrNotHandled, id, error);
+    default: return QvCore::LiveObject::put(id, value, error);
+    }
+}
+
+int TrelisBase::call(std::uint32_t id, const QvCore::Array& args, QvCore::Variant& result,
+                     QvCore::Error* error) {
+    if (id != kWzProperty_WinGetLocTxt) return QvCore::LiveObject::call(id, args, result, error);
+    try {
+        return setError(getResourceText(args, result), id, error);
+    } catch (const RuntimeError& failure) {
+        return reportError(failure, error);
+    }
+}
+
+// ---- Lifecycle ----
+
+int TrelisBase::init(ModalDepthCallback modalDepthCallback, void* clientData,
+                     QvCore::Error* error) {
+    if (isInitialized()) return 0;
+    if (!mCompatibility) mCompatibility = new CompatibilityDict();
+    addFactory(this, kFactoryFlags);
+    mModalDepthCallback = modalDepthCallback;
+    mModalDepthClientData = clientData;
+    mLogStartTime = QvCore::Time::getHiResTimer();
+    UIFont::registerTrelisProperties(*this);
+    UIImage::registerTrelisProperties(*this);
+    registerLayoutProperties(*this);
+    registerEnvironmentProperties(*this);
+    registerEventsProperties(*this);
+
+    auto* workspace = new UIWorkspace("default");
+    int code = registerWorkspace(workspace, "default", error);
+    workspace->release(); // the table holds it now
+    if (code == 0) code = setCurrentWorkspace(workspace, error);
+    return code;
+}
+
+int TrelisBase::exit(QvCore::Error*) {
+    if (!isInitialized()) return 0;
+    releaseTables();
+    if (mCurrentWorkspace) setCurrentWorkspace(nullptr, nullptr);
+    invalidateRootWindow();
+    // FIXME: release the menu id registry here once menu access can be allowed.
+    removeFactory(getClassName());
+    broadcast(kMsgExit);
+    invalidate();
+    if (mCompatibility) {
+        mCompatibility->release();
+        mCompatibility = nullptr;
+    }
+    deletePropertyManager();
+    return 0;
+}
+
+void TrelisBase::invalidateRootWindow() {
+    QvCore::LiveObject* root = getFactory("Window");
+    if (!root || !root->getAs(ElementBase::kInterfaceID)) return;
+    // The factory table may hold the root's only reference, and its invalidation drops it.
+    root->addRef();
+    root->invalidate();
+    root->release();
+}
+
+// ---- Registrations ----
+
+int TrelisBase::registerResources(const ResourceDictionary& dictionary, QvCore::Error* error) {
+    int code = kErrNotInitialized;
+    if (isInitialized())
+        code =
+            mResourceNameService ? mResourceNameService->append(dictionary) : kErrNoPlatformObject;
+    if (code != 0 && error) error->push(code);
+    return code;
+}
+
+UIFont* TrelisBase::newFontFrom(const QvCore::Variant& argument, QvCore::Error* error) {
+    QvCore::Variant result;
+    if (const int code = call("newFont", QvCore::Array{argument}, result, error))
+        throw RuntimeError(code);
+    QvCore::LiveObject* object = result.getLiveObject();
+    auto* font = object ? static_cast<UIFont*>(object->getAs(UIFont::kInterfaceID)) : nullptr;
+    if (!font) throw RuntimeError(kErrNoPlatformObject);
+    font->addRef();
+    return font;
+}
+
+int TrelisBase::registerApplicationFont(const QvCore::String& windowType,
+                                        const QvCore::String& fontDescription,
+                                        QvCore::Error* error) {
+    QvCore::Error failure;
+    UIFont* font = nullptr;
+    try {
+        QvCore::Variant argument(fontDescription);
+        if (fontDescription.find("{") >= 0) {
+            auto* description = new QvCore::LiveObject("ApplicationFont");
+            argument.adoptLiveObject(description);
+            if (const int code = description->parse(fontDescription, &failure, kFactoryFlags))
+                throw RuntimeError(code);
+        }
+        font = newFontFrom(argument, &failure);
+    } catch (const RuntimeError& thrown) {
+        if (failure.isEmpty()) failure.push(thrown);
+        try {
+            font = newFontFrom(QvCore::Variant(kFallbackFont), nullptr);
+        } catch (const RuntimeError&) {
+            font = nullptr;
+        }
+    }
+    if (font) {
+        const QvCore::String key = windowType.toLower();
+        UIFont* previous = nullptr;
+        mApplicationFonts.find(key, previous);
+        mApplicationFonts.set(key, font);
+        if (previous) previous->release();
+    }
+    if (failure.getCode() != 0 && error) error->push(failure);
+    return failure.getCode();
+}
+
+int TrelisBase::registerTheme(const QvCore::String& kind, const QvCore::String& name,
+                              const QvCore::Variant& value) {
+    mThemes.set(themeKey(kind, name), value);
+    return 0;
+}
+
+int TrelisBase::registerInvokeScriptObjMethod(InvokeScriptObjMethod callback, void* clientData) {
+    if (!isInitialized()) return kErrNotInitialized;
+    setInvokeScriptObjMethod(callback, clientData);
+    return 0;
+}
+
+int TrelisBase::registerWorkspace(UIWorkspace* workspace, const QvCore::String& name,
+                                  QvCore::Error* error) {
+    UIWorkspace* removed = mWorkspaces.remove(name);
+    if (workspace) {
+        workspace->addRef();
+        mWorkspaces.set(name, workspace);
+    }
+    if (removed && removed == mCurrentWorkspace) setCurrentWorkspace(nullptr, error);
+    if (removed) removed->release();
+    return 0;
+}
+
+int TrelisBase::allowMenuAccess(const QvCore::String&, const QvCore::String&, const QvCore::String&,
+                                QvCore::Error* error) {
+    if (!isInitialized()) {
+        if (error) error->push(kErrNotInitialized);
+        return kErrNotInitialized;
+    }
+    // FIXME: hand the three texts to the menu elements once they exist.
+    mMenuAccessAllowed = true;
+    return 0;
+}
+
+int TrelisBase::setCompatibilityMode(const QvCore::String& mode, QvCore::Error* error) {
+    int code = kErrNotInitialized;
+    std::uint32_t id = 0;
+    if (isInitialized() && getFactory("Window") && mCompatibility &&
+        mCompatibility->getIDForName(mode, id, QvCore::kLookupOnly) == QvCore::kErrNotHandled)
+        code = mCompatibility->put(mode, QvCore::Variant(true), error, kPutMode);
+    if (code == kErrNotInitialized && error) error->push(code);
+    return code;
+}
+
+// ---- Queries ----
+
+std::int32_t TrelisBase::getVersion(bool core) const {
+    Factory* factory = Factory::getInstance();
+    if (!isInitialized() || !factory) return 0;
+    return factory->getVersion(core);
+}
+
+QvCore::String TrelisBase::formatVersion(std::int32_t version) {
+    const auto word = static_cast<std::uint32_t>(version);
+    return QvCore::String().print("%d.%d.%d%s", int((word >> 16) & 0x7fff), int((word >> 8) & 0xff),
+                                  int(word & 0xff), version < 0 ? "d" : "");
+}
+
+const ResourceDictionary& TrelisBase::getDefaultResourceDictionary() const {
+    return kDefaultResourceDictionary;
+}
+
+UIFont* TrelisBase::getApplicationFont(const QvCore::String& windowType) const {
+    UIFont* font = nullptr;
+    if (mApplicationFonts.find(windowType, font)) return font;
+    if (mApplicationFonts.find("dialog", font)) return font;
+    return nullptr;
+}
+
+bool TrelisBase::getTheme(const QvCore::String& kind, const QvCore::String& name,
+                          QvCore::Variant& value) const {
+    return mThemes.find(themeKey(kind, name), value);
+}
+
+int TrelisBase::setCurrentWorkspace(UIWorkspace* workspace, QvCore::Error*) {
+    if (workspace) workspace->addRef();
+    UIWorkspace* previous = std::exchange(mCurrentWorkspace, workspace);
+    if (previous) previous->release();
+    return 0;
+}
+
+void TrelisBase::changeModalDepth(int delta) {
+    // Unbalanced calls stop at 0, so the host never hears of a negative (wrapped) depth.
+    const int depth = mModalDepth + delta < 0 ? 0 : mModalDepth + delta;
+    if (depth == mModalDepth) return;
+    mModalDepth = depth;
+    // FIXME: disable and re-enable the other windows once window elements exist.
+    if (mModalDepthCallback)
+        mModalDepthCallback(static_cast<unsigned>(mModalDepth), mModalDepthClientData);
+}
+
+int TrelisBase::getResourceText(const QvCore::Array& args, QvCore::Variant& result) {
+    if (args[0].isUndefined()) return QvCore::kErrMissingArgument;
+    Factory* factory = Factory::getInstance();
+    ResourceNameService* service = factory ? factory->getResourceNameService() : nullptr;
+    QvCore::String text;
+    if (!service || !service->getResourceText(argStringAt(args[0]), text)) text.clear();
+    result = QvCore::Variant(text);
+    return 0;
+}
+
+// ---- Log ----
+
+TrelisBase::MakeLogEntryCallback
+TrelisBase::registerMakeLogEntryCallback(MakeLogEntryCallback callback, void* data) {
+    mLogCallbackData = data;
+    return std::exchange(mLogCallback, callback);
+}
+
+int TrelisBase::enableLogging(int mask) {
+    const int previous = std::exchange(mLogMask, mask);
+    broadcast(kMsgLoggingChanged);
+    return previous;
+}
+
+bool TrelisBase::isLoggingEnabled(int mask) const {
+    return (mLogMask & mask) == mask && (mLogFile || mLogCallback);
+}
+
+int TrelisBase::changeLogNesting(bool deeper) {
+    return deeper ? ++mLogNesting : --mLogNesting;
+}
+
+// ---- Invoking methods of plain script objects ----
+
+void TrelisBase::setInvokeScriptObjMethod(InvokeScriptObjMethod callback, void* clientData) {
+    sInvokeCallback = callback;
+    sInvokeClientData = clientData;
+}
+
+int TrelisBase::callInvokeScriptObjMethod(QvCore::Variant* target, const QvCore::String& methodName,
+                                          const QvCore::Array* arguments, QvCore::Variant* result,
+                                          QvCore::Error* error) {
+    if (!sInvokeCallback) {
+        if (error) error->push(QvCore::kErrNoHost, methodName);
+        return QvCore::kErrNoHost;
+    }
+    std::string name;
+    if (!methodName.encode(name)) {
+        // The host expects a name; one that cannot be encoded is refused before it gets there.
+        if (error) error->push(QvCore::kErrBadArgument, methodName);
+        return QvCore::kErrBadArgument;
+    }
+    return sInvokeCallback(sInvokeClientData, target, name.c_str(), arguments, result, error);
+}
+
+} // namespace Trelis

@@ -1,0 +1,80 @@
+// TestDoubles.h: a global object, factory, platform description, resource service, font and
+// image for tests of the toolkit core.
+#pragma once
+
+#include "graphics/UIFont.h"
+#include "graphics/UIImage.h"
+#include "model/Factory.h"
+#include "model/FrameworkInfo.h"
+#include "model/ResourceNameService.h"
+#include "model/TrelisBase.h"
+
+#include <cstdint>
+
+namespace Trelis {
+
+// The global object; initialised from the end of start() to stop(), as the entry object would.
+class TestTrelis : public TrelisBase {
+public:
+    bool isInitialized() const override { return mStarted; }
+    // init, then marks the toolkit started when init succeeded.
+    int start(ModalDepthCallback callback = nullptr, void* clientData = nullptr);
+    // exit, then clears the mark.
+    int stop();
+
+private:
+    bool mStarted = false;
+};
+
+// A 1920 x 1080 screen at the origin, named "TestFramework".
+class TestFrameworkInfo : public FrameworkInfo {
+public:
+    const char* getFrameworkName() const override { return "TestFramework"; }
+    void getScreenBounds(QvCore::Rect& bounds) const override { bounds = {0, 0, 1920, 1080}; }
+};
+
+// Text entries hold their text as a const char* in their first word.
+class TestResourceNameService : public ResourceNameService {
+public:
+    using ResourceNameService::ResourceNameService;
+    bool convertText(std::uintptr_t module, std::uintptr_t first, std::uintptr_t second,
+                     QvCore::String& text) const override;
+};
+
+// A font that measures nothing.
+class TestFont : public UIFont {
+public:
+    using UIFont::UIFont;
+    void measureString(UIWidget*, const QvCore::String&, double& width, double& height,
+                       int) override {
+        width = height = 0;
+    }
+    void initPlatformData() override {}
+};
+
+class TestImage : public UIImage {};
+
+// Fonts are made from their description as a family name, so "Courier New:14" names the family
+// "Courier New:14"; a description listed in failingFont makes newFont throw 510.
+class TestFactory : public Factory {
+public:
+    TestFactory(ResourceNameService* service, FrameworkInfo* info)
+        : Factory({service, info, 0x10000}) {}
+
+    std::int32_t coreVersion = 0x60202;
+    std::int32_t platformVersion = 0x10000;
+    const char* failingFont = nullptr;
+
+    std::int32_t getVersion(bool core) const override {
+        return core ? coreVersion : platformVersion;
+    }
+    UIFont* newFont(const QvCore::Array& arguments) override;
+    UIImage* newImage(const QvCore::Array&) override { return new TestImage(); }
+    UIBrush* newBrush(const QvCore::Array&) override { return nullptr; }
+    UIPen* newPen(const QvCore::Array&) override { return nullptr; }
+    QvCore::LiveObject* findPlatformWindow(const QvCore::String&, const QvCore::String&) override {
+        return nullptr;
+    }
+};
+
+} // namespace Trelis
