@@ -1,4 +1,4 @@
-// ScriptObject.cpp: default behaviour of engine-owned objects, and NativeFunction.
+// ScriptObject.cpp: default behaviour of engine-owned objects, NativeFunction and NativeObject.
 #include "qvcore/ScriptObject.h"
 
 #include "qvcore/Array.h"
@@ -39,6 +39,21 @@ int NativeFunction::call(const Variant& thisValue, const Array& args, Variant& r
                          Error* error) {
     result.clear();
     return mBody ? mBody(thisValue, args, result, error) : 0;
+}
+
+int NativeObject::get(const String& name, Variant& value, Error*) {
+    const Variant* found = mProperties.lookup(name);
+    value = found ? *found : Variant();
+    return found ? 0 : kErrNotHandled;
+}
+
+int NativeObject::put(const String& name, const Variant& value, Error*) {
+    mProperties.set(name, value);
+    return 0;
+}
+
+void NativeObject::enumerate(std::vector<String>& names) const {
+    mProperties.forEach([&](const String& name, const Variant&) { names.push_back(name); });
 }
 
 } // namespace QvCore

@@ -1,9 +1,11 @@
 // ScriptObject.h: values owned by a script engine (plain objects, functions, ...) as the runtime
-// sees them, and NativeFunction, a callable made of C++ code.
+// sees them, and NativeFunction and NativeObject, the same made of C++ code.
 #pragma once
 
 #include "qvcore/Forward.h"
+#include "qvcore/HashTable.h"
 #include "qvcore/String.h"
+#include "qvcore/Variant.h"
 
 #include <atomic>
 #include <functional>
@@ -66,6 +68,23 @@ public:
 
 private:
     Body mBody;
+};
+
+// A plain script object made of C++ values: what tests and the host hand over as a script
+// object (class "Object", or another class name) when no engine runs. Properties keep their
+// insertion order.
+class NativeObject : public ScriptObject {
+public:
+    explicit NativeObject(const String& className = "Object") : mClassName(className) {}
+
+    String getClassName() const override { return mClassName; }
+    int get(const String& name, Variant& value, Error* error) override;
+    int put(const String& name, const Variant& value, Error* error) override;
+    void enumerate(std::vector<String>& names) const override;
+
+private:
+    String mClassName;
+    THashTable<Variant> mProperties;
 };
 
 } // namespace QvCore

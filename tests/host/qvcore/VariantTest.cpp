@@ -183,3 +183,29 @@ TEST(Variant, CopiesAndMovesKeepStringsAndReferencesIntact) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScriptObject, NativeObjectsAreOrderedPlainScriptValues) {
+    auto* object = new NativeObject();
+    object->put("name", Variant("ok"), nullptr);
+    object->put("style", Variant(1), nullptr);
+    object->put("name", Variant("again"), nullptr);
+    Variant value(object);
+    object->release();
+    EXPECT_EQ(value.getType(), Variant::kScriptObject);
+    EXPECT_EQ(value.getClassName(), String("Object"));
+    EXPECT_EQ(value.toString(), String("[object Object]"));
+    EXPECT_FALSE(value.getScriptObject()->isCallable());
+    std::vector<String> names;
+    value.getScriptObject()->enumerate(names);
+    EXPECT_EQ(names, (std::vector<String>{"name", "style"}));
+    Variant read;
+    EXPECT_EQ(value.getScriptObject()->get("name", read, nullptr), 0);
+    EXPECT_EQ(read, Variant("again"));
+    EXPECT_EQ(value.getScriptObject()->get("none", read, nullptr), kErrNotHandled);
+    Array args;
+    EXPECT_EQ(value.getScriptObject()->call(Variant(), args, read, nullptr), kErrNotAFunction);
+}
+
+} // namespace
