@@ -169,7 +169,12 @@ bool OS_Window::IsActive() const {
 
 void OS_Window::UI_Show(bool shown) {
     UI_Container::UI_Show(shown);
-    if (!shown) UI_UpdateKeyboardFocusStateDueToLoss();
+    if (shown || !IsActive()) return;
+    UI_NodeP keep(this);
+    UI_UpdateKeyboardFocusStateDueToLoss();
+    // As on Windows, the owner of a window that goes away becomes the active window.
+    OS_Window* owner = FromPlatformWindow(GetWindow(mHandle, GW_OWNER));
+    if (owner && owner->UI_IsShown()) owner->UI_Activate();
 }
 
 } // namespace moxui::ui

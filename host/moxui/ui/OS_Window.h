@@ -66,7 +66,7 @@ public:
     void UI_Minimize(bool minimized) { mMinimized = minimized; }
     void UI_SetTitle(const moxcore::utility::WString& title) { mTitle = title; }
     moxcore::utility::WString UI_GetTitle() const { return mTitle; }
-    // Hiding an active window deactivates it.
+    // Hiding the active window deactivates it and activates its owner, when that is shown.
     void UI_Show(bool shown) override;
 
 protected:
