@@ -1,0 +1,431 @@
+// HostObjects.cpp: proxies over live objects, global class constructors and foreign callables.
+#include "qvscript/HostObjects.h"
+
+#include "qvscript/EngineState.h"
+#include "qvscript/ScriptErrors.h"
+#include "qvscript/ScriptText.h"
+#include "qvscript/ValueBridge.h"
+
+#include "qvcore/Array.h"
+#include "qvcore/Error.h"
+#include "qvcore/ErrorCodes.h"
+#include "qvcore/LivePropertyManager.h"
+#include "qvcore/Variant.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace QvScript {
+
+namespace {
+
+constexpr const char* kRecordKey = DUK_HIDDEN_SYMBOL("qvRecord");
+constexpr const char* kProxyKey = DUK_HIDDEN_SYMBOL("qvProxy");
+constexpr const char* kMemberKey = DUK_HIDDEN_SYMBOL("qvMember");
+constexpr const char* kClassKey = DUK_HIDDEN_SYMBOL("qvClass");
+
+// What for...in and Object.keys list: declared and dynamic members that a selection bit marks.
+constexpr std::uint32_t kEnumerationMask =
+    QvCore::kEnumDeclared | QvCore::kEnumDynamic | QvCore::kFlagSelectionMask;
+
+void putFunction(duk_context* ctx, duk_idx_t object, const char* name, duk_c_function function,
+                 duk_idx_t argumentCount) {
+    object = duk_normalize_index(ctx, object);
+    duk_push_c_function(ctx, function, argumentCount);
+    duk_put_prop_string(ctx, object, name);
+}
+
+} // namespace
+
+HostObjects::~HostObjects() {
+    releaseAll();
+}
+
+void HostObjects::install(duk_context* ctx) {
+    duk_push_object(ctx);
+    putFunction(ctx, -1, "get", &trapGet, 3);
+    putFunction(ctx, -1, "set", &trapSet, 4);
+    putFunction(ctx, -1, "has", &trapHas, 2);
+    putFunction(ctx, -1, "deleteProperty", &trapDelete, 2);
+    putFunction(ctx, -1, "ownKeys", &trapOwnKeys, 1);
+    mHandlerSlot = mState.pin(ctx, -1);
+    duk_pop(ctx);
+
+    duk_push_object(ctx); // inherits Object.prototype
+    putFunction(ctx, -1, "toString", &liveToString, 0);
+    mPrototypeSlot = mState.pin(ctx, -1);
+    duk_pop(ctx);
+}
+
+// ---- Records ----
+
+HostRecord* HostObjects::newRecord(HostRecord::Kind kind) {
+    auto record = std::make_unique<HostRecord>();
+    record->kind = kind;
+    HostRecord* pointer = record.get();
+    mRecords.emplace(pointer, std::move(record));
+    return pointer;
+}
+
+void HostObjects::deleteRecord(HostRecord* record) {
+    if (record->kind == HostRecord::Kind::Instance && record->object) {
+        mInstances.erase(record->object);
+        record->object->release();
+    }
+    if (record->foreign) record->foreign->release();
+    mRecords.erase(record);
+}
+
+HostRecord* HostObjects::recordAt(duk_context* ctx, duk_idx_t idx) {
+    if (!duk_is_object(ctx, idx)) return nullptr;
+    duk_get_prop_string(ctx, idx, kRecordKey); // a proxy answers from its target
+    void* pointer = duk_get_pointer(ctx, -1);
+    duk_pop(ctx);
+    auto found = mRecords.find(static_cast<HostRecord*>(pointer));
+    return found == mRecords.end() ? nullptr : found->second.get();
+}
+
+HostRecord* HostObjects::requireRecord(duk_context* ctx, duk_idx_t idx) {
+    HostRecord* record = recordAt(ctx, idx);
+    if (!record) (void)duk_type_error(ctx, "not an object of the host");
+    return record;
+}
+
+QvCore::LiveObject* HostObjects::resolve(duk_context* ctx, HostRecord& record) {
+    QvCore::LiveObject* object = record.kind == HostRecord::Kind::Class
+                                     ? QvCore::LiveObject::getFactory(record.className)
+                                     : record.object;
+    if (!object) {
+        if (record.kind == HostRecord::Kind::Class)
+            ScriptErrors::throwCode(ctx, QvCore::kErrNotHandled, record.className);
+        (void)duk_type_error(ctx, "the object has been released");
+    }
+    return object;
+}
+
+QvCore::LiveObject* HostObjects::toLiveObject(duk_context* ctx, duk_idx_t idx) {
+    HostRecord* record = recordAt(ctx, idx);
+    return record && record->kind == HostRecord::Kind::Instance ? record->object : nullptr;
+}
+
+void HostObjects::releaseAll() {
+    for (auto& entry : mRecords) {
+        HostRecord& record = *entry.second;
+        if (record.object) record.object->release();
+        if (record.foreign) record.foreign->release();
+        record.object = nullptr;
+        record.foreign = nullptr;
+    }
+    mInstances.clear();
+}
+
+duk_ret_t HostObjects::finalizeRecord(duk_context* ctx) {
+    EngineState& state = EngineState::of(ctx);
+    if (state.isClosing()) return 0; // releaseAll has run
+    HostObjects& self = state.getHostObjects();
+    HostRecord* record = self.recordAt(ctx, 0);
+    duk_del_prop_string(ctx, 0, kRecordKey);
+    if (record) self.deleteRecord(record);
+    return 0;
+}
+
+// ---- Live objects ----
+
+void HostObjects::pushLiveObject(duk_context* ctx, QvCore::LiveObject* object) {
+    if (!object) {
+        duk_push_null(ctx);
+        return;
+    }
+    duk_require_stack(ctx, 6);
+    auto found = mInstances.find(object);
+    if (found != mInstances.end()) {
+        duk_push_heapptr(ctx, found->second->target);
+        duk_get_prop_string(ctx, -1, kProxyKey);
+        duk_remove(ctx, -2);
+        return;
+    }
+    duk_idx_t target = duk_push_object(ctx);
+    mState.pushPinned(ctx, mPrototypeSlot);
+    duk_set_prototype(ctx, target);
+    duk_dup(ctx, target);
+    mState.pushPinned(ctx, mHandlerSlot);
+    duk_push_proxy(ctx, 0);
+    duk_dup(ctx, -1);
+    duk_put_prop_string(ctx, target, kProxyKey); // the pair keeps itself alive while reachable
+    duk_push_c_function(ctx, &finalizeRecord, 1);
+    duk_set_finalizer(ctx, target);
+
+    HostRecord* record = newRecord(HostRecord::Kind::Instance);
+    object->addRef();
+    record->object = object;
+    record->target = duk_get_heapptr(ctx, target);
+    mInstances.emplace(object, record);
+    duk_push_pointer(ctx, record);
+    duk_put_prop_string(ctx, target, kRecordKey);
+    duk_remove(ctx, target);
+}
+
+// Names the live object does not know come from the constructor function itself (classes) or
+// from what instances inherit; the trap's target is at 0.
+void HostObjects::pushFallbackObject(duk_context* ctx, HostRecord& record) {
+    if (record.kind == HostRecord::Kind::Class)
+        duk_dup(ctx, 0);
+    else
+        mState.pushPinned(ctx, mPrototypeSlot);
+}
+
+void HostObjects::pushFallback(duk_context* ctx, HostRecord& record, duk_idx_t keyIdx) {
+    pushFallbackObject(ctx, record);
+    duk_dup(ctx, keyIdx);
+    duk_get_prop(ctx, -2);
+    duk_remove(ctx, -2);
+}
+
+void HostObjects::pushMethod(duk_context* ctx, std::uint32_t id) {
+    auto found = mMethods.find(id);
+    if (found != mMethods.end()) {
+        mState.pushPinned(ctx, found->second);
+        return;
+    }
+    duk_push_c_function(ctx, &callMethod, DUK_VARARGS);
+    duk_push_number(ctx, id);
+    duk_put_prop_string(ctx, -2, kMemberKey);
+    mMethods.emplace(id, mState.pin(ctx, -1));
+}
+
+// Traps: the target is at 0, the key at 1.
+duk_ret_t HostObjects::trapGet(duk_context* ctx) {
+    EngineState& state = EngineState::of(ctx);
+    HostObjects& self = state.getHostObjects();
+    HostRecord* record = self.requireRecord(ctx, 0);
+    QvCore::LiveObject* object = self.resolve(ctx, *record);
+    if (duk_is_symbol(ctx, 1)) {
+        self.pushFallback(ctx, *record, 1);
+        return 1;
+    }
+    QvCore::String name = ScriptText::get(ctx, 1);
+    std::uint32_t id = 0;
+    if (object->getIDForName(name, id, QvCore::kLookupOnly) != 0) {
+        self.pushFallback(ctx, *record, 1);
+        return 1;
+    }
+    if ((object->getType(id) & QvCore::kFlagKindMask) == QvCore::kInfoMethod) {
+        self.pushMethod(ctx, id);
+        return 1;
+    }
+    QvCore::Variant keep(object);
+    QvCore::Variant value;
+    QvCore::Error error;
+    int code = object->get(id, value, &error);
+    if (code != 0) ScriptErrors::throwCode(ctx, code, error, name);
+    ValueBridge::push(ctx, state, value);
+    return 1;
+}
+
+duk_ret_t HostObjects::trapSet(duk_context* ctx) {
+    EngineState& state = EngineState::of(ctx);
+    HostObjects& self = state.getHostObjects();
+    QvCore::LiveObject* object = self.resolve(ctx, *self.requireRecord(ctx, 0));
+    if (duk_is_symbol(ctx, 1)) (void)duk_type_error(ctx, "host objects have no symbol members");
+    QvCore::String name = ScriptText::get(ctx, 1);
+    QvCore::Variant keep(object);
+    QvCore::Variant value = ValueBridge::get(ctx, state, 2);
+    QvCore::Error error;
+    int code = object->put(name, value, &error);
+    if (code != 0) ScriptErrors::throwCode(ctx, code, error, name);
+    duk_push_true(ctx);
+    return 1;
+}
+
+duk_ret_t HostObjects::trapHas(duk_context* ctx) {
+    HostObjects& self = EngineState::of(ctx).getHostObjects();
+    HostRecord* record = self.requireRecord(ctx, 0);
+    QvCore::LiveObject* object = self.resolve(ctx, *record);
+    std::uint32_t id = 0;
+    if (!duk_is_symbol(ctx, 1) &&
+        object->getIDForName(ScriptText::get(ctx, 1), id, QvCore::kLookupOnly) == 0) {
+        duk_push_true(ctx);
+        return 1;
+    }
+    self.pushFallbackObject(ctx, *record);
+    duk_dup(ctx, 1);
+    duk_push_boolean(ctx, duk_has_prop(ctx, -2));
+    return 1;
+}
+
+duk_ret_t HostObjects::trapDelete(duk_context* ctx) {
+    HostObjects& self = EngineState::of(ctx).getHostObjects();
+    QvCore::LiveObject* object = self.resolve(ctx, *self.requireRecord(ctx, 0));
+    std::uint32_t id = 0;
+    bool deleted = duk_is_symbol(ctx, 1) ||
+                   object->getIDForName(ScriptText::get(ctx, 1), id, QvCore::kLookupOnly) != 0 ||
+                   object->deleteID(id) == 0;
+    duk_push_boolean(ctx, deleted);
+    return 1;
+}
+
+duk_ret_t HostObjects::trapOwnKeys(duk_context* ctx) {
+    HostObjects& self = EngineState::of(ctx).getHostObjects();
+    QvCore::LiveObject* object = self.resolve(ctx, *self.requireRecord(ctx, 0));
+    QvCore::Variant keep(object);
+    std::vector<std::uint32_t> ids;
+    object->enumerate(ids, kEnumerationMask);
+    duk_idx_t keys = duk_push_array(ctx);
+    duk_uarridx_t count = 0;
+    for (std::uint32_t id : ids) {
+        QvCore::String name;
+        if (object->getNameForID(id, name, QvCore::kFlagSelectionMask) != 0) continue;
+        // Duktape lists a trap's key only when the target has it as an enumerable property.
+        ScriptText::push(ctx, name);
+        duk_push_undefined(ctx);
+        duk_def_prop(ctx, 0,
+                     DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WRITABLE |
+                         DUK_DEFPROP_SET_ENUMERABLE | DUK_DEFPROP_SET_CONFIGURABLE |
+                         DUK_DEFPROP_FORCE);
+        ScriptText::push(ctx, name);
+        duk_put_prop_index(ctx, keys, count++);
+    }
+    return 1;
+}
+
+// ---- Methods and classes ----
+
+duk_ret_t HostObjects::callMethod(duk_context* ctx) {
+    EngineState& state = EngineState::of(ctx);
+    HostObjects& self = state.getHostObjects();
+    duk_idx_t count = duk_get_top(ctx);
+    duk_push_this(ctx);
+    HostRecord* record = self.recordAt(ctx, -1);
+    if (!record) (void)duk_type_error(ctx, "a method of a host object was called without it");
+    QvCore::LiveObject* object = self.resolve(ctx, *record);
+    duk_push_current_function(ctx);
+    duk_get_prop_string(ctx, -1, kMemberKey);
+    auto id = static_cast<std::uint32_t>(duk_get_number(ctx, -1));
+    QvCore::Variant keep(object);
+    QvCore::Array args = ValueBridge::getArguments(ctx, state, 0, count);
+    QvCore::Variant result;
+    QvCore::Error error;
+    int code = object->call(id, args, result, &error);
+    if (code != 0) {
+        QvCore::String name;
+        object->getNameForID(id, name, 0);
+        ScriptErrors::throwCode(ctx, code, error, name);
+    }
+    ValueBridge::push(ctx, state, result);
+    return 1;
+}
+
+duk_ret_t HostObjects::construct(duk_context* ctx) {
+    EngineState& state = EngineState::of(ctx);
+    duk_idx_t count = duk_get_top(ctx);
+    duk_push_current_function(ctx);
+    duk_get_prop_string(ctx, -1, kClassKey);
+    QvCore::String className = ScriptText::get(ctx, -1);
+    QvCore::Array args = ValueBridge::getArguments(ctx, state, 0, count);
+    QvCore::LiveObject* made = nullptr;
+    QvCore::Error error;
+    int code = QvCore::LiveObject::create(className, args, made, &error);
+    QvCore::Variant keep;
+    keep.adoptLiveObject(made);
+    if (code != 0) ScriptErrors::throwCode(ctx, code, error, className);
+    state.getHostObjects().pushLiveObject(ctx, made);
+    return 1;
+}
+
+duk_ret_t HostObjects::liveToString(duk_context* ctx) {
+    HostObjects& self = EngineState::of(ctx).getHostObjects();
+    duk_push_this(ctx);
+    HostRecord* record = self.requireRecord(ctx, -1);
+    ScriptText::push(ctx, self.resolve(ctx, *record)->toString());
+    return 1;
+}
+
+void HostObjects::syncClasses(duk_context* ctx) {
+    std::uint32_t epoch = QvCore::LiveObject::getFactoryEpoch();
+    if (mFactoriesSeen && epoch == mFactoryEpoch) return;
+    std::vector<QvCore::String> names;
+    QvCore::LiveObject::getFactoryNames(names);
+    std::vector<QvCore::String> gone;
+    for (const auto& entry : mClasses)
+        if (std::find(names.begin(), names.end(), entry.first) == names.end())
+            gone.push_back(entry.first);
+    for (const QvCore::String& name : gone)
+        dropClass(ctx, name);
+    duk_push_global_object(ctx);
+    for (const QvCore::String& name : names) {
+        if (mClasses.count(name)) continue;
+        ScriptText::push(ctx, name);
+        if (duk_has_prop(ctx, -2)) continue; // the script's own global, or a built-in, stays
+        ScriptText::push(ctx, name);
+        duk_idx_t target = duk_push_c_function(ctx, &construct, DUK_VARARGS);
+        ScriptText::push(ctx, name);
+        duk_put_prop_string(ctx, target, kClassKey);
+        HostRecord* record = newRecord(HostRecord::Kind::Class);
+        record->className = name;
+        record->target = duk_get_heapptr(ctx, target);
+        mClasses.emplace(name, record);
+        duk_push_pointer(ctx, record);
+        duk_put_prop_string(ctx, target, kRecordKey);
+        mState.pushPinned(ctx, mHandlerSlot);
+        duk_push_proxy(ctx, 0);
+        record->pinSlot = mState.pin(ctx, -1);
+        duk_put_prop(ctx, -3); // global[name] = constructor
+    }
+    duk_pop(ctx);
+    mFactoryEpoch = epoch;
+    mFactoriesSeen = true;
+}
+
+void HostObjects::dropClass(duk_context* ctx, const QvCore::String& className) {
+    auto found = mClasses.find(className);
+    if (found == mClasses.end()) return;
+    HostRecord* record = found->second;
+    mClasses.erase(found);
+    duk_push_global_object(ctx);
+    ScriptText::push(ctx, className);
+    duk_get_prop(ctx, -2);
+    mState.pushPinned(ctx, record->pinSlot);
+    bool ours = duk_strict_equals(ctx, -1, -2);
+    duk_pop_2(ctx);
+    if (ours) {
+        ScriptText::push(ctx, className);
+        duk_del_prop(ctx, -2);
+    }
+    duk_pop(ctx);
+    mState.unpin(record->pinSlot);
+    deleteRecord(record);
+}
+
+// ---- Foreign callables ----
+
+void HostObjects::pushForeign(duk_context* ctx, QvCore::ScriptObject* function) {
+    duk_idx_t wrapper = duk_push_c_function(ctx, &callForeign, DUK_VARARGS);
+    duk_push_c_function(ctx, &finalizeRecord, 1);
+    duk_set_finalizer(ctx, wrapper);
+    HostRecord* record = newRecord(HostRecord::Kind::Foreign);
+    function->addRef();
+    record->foreign = function;
+    duk_push_pointer(ctx, record);
+    duk_put_prop_string(ctx, wrapper, kRecordKey);
+}
+
+duk_ret_t HostObjects::callForeign(duk_context* ctx) {
+    EngineState& state = EngineState::of(ctx);
+    HostObjects& self = state.getHostObjects();
+    duk_idx_t count = duk_get_top(ctx);
+    duk_push_current_function(ctx);
+    HostRecord* record = self.requireRecord(ctx, -1);
+    if (!record->foreign) (void)duk_type_error(ctx, "the function has been released");
+    QvCore::Variant function(record->foreign);
+    duk_push_this(ctx);
+    QvCore::Variant thisValue = ValueBridge::get(ctx, state, -1);
+    QvCore::Array args = ValueBridge::getArguments(ctx, state, 0, count);
+    QvCore::Variant result;
+    QvCore::Error error;
+    int code = record->foreign->call(thisValue, args, result, &error);
+    if (code != 0) ScriptErrors::throwCode(ctx, code, error, QvCore::String());
+    ValueBridge::push(ctx, state, result);
+    return 1;
+}
+
+} // namespace QvScript

@@ -1,0 +1,94 @@
+// HostObjects.h: live objects, registered classes and foreign callables as script objects.
+#pragma once
+
+#include "qvcore/LiveObject.h"
+#include "qvcore/ScriptObject.h"
+#include "qvcore/String.h"
+
+#include "duktape.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace QvScript {
+
+class EngineState;
+
+// One host object of an engine. An instance stands for a live object and holds a counted
+// reference to it; a class stands for the factory of a class name (looked up at each use); a
+// foreign callable is a function of another engine or of C++ and holds a reference to it.
+struct HostRecord {
+    enum class Kind { Instance, Class, Foreign };
+    Kind kind;
+    QvCore::LiveObject* object = nullptr;    // Instance
+    QvCore::String className;                // Class
+    QvCore::ScriptObject* foreign = nullptr; // Foreign
+    void* target = nullptr;                  // the proxy target (instances, classes)
+    int pinSlot = -1;                        // classes are pinned by the engine
+};
+
+// Owned by the engine's state. Script objects that stand for live objects are proxies whose
+// traps route member access to the live object by name. While a live object's proxy is
+// reachable from scripts it stays the same proxy: the proxy and its target refer to each other,
+// the engine finds the target by the live object, and the target's finalizer (run once the pair
+// became unreachable) drops the record and releases the live object.
+class HostObjects {
+public:
+    explicit HostObjects(EngineState& state) : mState(state) {}
+    ~HostObjects();
+    HostObjects(const HostObjects&) = delete;
+    HostObjects& operator=(const HostObjects&) = delete;
+
+    // Creates the shared handlers and prototypes; run once, protected, when the heap is new.
+    void install(duk_context* ctx);
+
+    // Pushes the script object of a live object (the same one while it is reachable).
+    void pushLiveObject(duk_context* ctx, QvCore::LiveObject* object);
+    // Pushes a callable for a function that is not this engine's.
+    void pushForeign(duk_context* ctx, QvCore::ScriptObject* function);
+    // The live object a script value at idx stands for, or null.
+    QvCore::LiveObject* toLiveObject(duk_context* ctx, duk_idx_t idx);
+
+    // Defines a global constructor for every registered class not yet defined, and drops those
+    // whose class went away (also when asked through dropClass).
+    void syncClasses(duk_context* ctx);
+    void dropClass(duk_context* ctx, const QvCore::String& className);
+
+    // Releases every live object and foreign function held; records stay known but inert.
+    void releaseAll();
+
+private:
+    static duk_ret_t trapGet(duk_context* ctx);
+    static duk_ret_t trapSet(duk_context* ctx);
+    static duk_ret_t trapHas(duk_context* ctx);
+    static duk_ret_t trapDelete(duk_context* ctx);
+    static duk_ret_t trapOwnKeys(duk_context* ctx);
+    static duk_ret_t callMethod(duk_context* ctx);
+    static duk_ret_t construct(duk_context* ctx);
+    static duk_ret_t callForeign(duk_context* ctx);
+    static duk_ret_t finalizeRecord(duk_context* ctx);
+    static duk_ret_t liveToString(duk_context* ctx);
+
+    HostRecord* recordAt(duk_context* ctx, duk_idx_t idx); // validated, or null
+    HostRecord* requireRecord(duk_context* ctx, duk_idx_t idx);
+    QvCore::LiveObject* resolve(duk_context* ctx, HostRecord& record); // throws when gone
+    void pushMethod(duk_context* ctx, std::uint32_t id);
+    void pushFallbackObject(duk_context* ctx, HostRecord& record);
+    void pushFallback(duk_context* ctx, HostRecord& record, duk_idx_t keyIdx);
+    HostRecord* newRecord(HostRecord::Kind kind);
+    void deleteRecord(HostRecord* record);
+
+    EngineState& mState;
+    std::unordered_map<HostRecord*, std::unique_ptr<HostRecord>> mRecords;
+    std::unordered_map<QvCore::LiveObject*, HostRecord*> mInstances;
+    std::unordered_map<QvCore::String, HostRecord*> mClasses;
+    std::unordered_map<std::uint32_t, int> mMethods; // member id -> pinned method function
+    std::uint32_t mFactoryEpoch = 0;
+    bool mFactoriesSeen = false;
+    int mHandlerSlot = -1;   // proxy handler
+    int mPrototypeSlot = -1; // what instances inherit (toString, Object.prototype)
+};
+
+} // namespace QvScript

@@ -1,0 +1,29 @@
+// ScriptErrors.h: runtime error codes as script exceptions, and script exceptions as codes.
+#pragma once
+
+#include "qvscript/Engine.h"
+
+#include "qvcore/Error.h"
+#include "qvcore/String.h"
+
+#include "duktape.h"
+
+namespace QvScript {
+
+class ScriptErrors {
+public:
+    // Throws an Error whose message is the text of error's first entry (code's own text when
+    // error is empty; memberName stands in for a missing "%1" value) and whose `number` is the
+    // code. The entry itself rides along, so that a caller outside the script gets it back.
+    [[noreturn]] static void throwCode(duk_context* ctx, int code, const QvCore::Error& error,
+                                       const QvCore::String& memberName);
+    [[noreturn]] static void throwCode(duk_context* ctx, int code, const QvCore::String& value);
+
+    // Reads the thrown value at idx (which must be absolute): the failure for the engine's
+    // record and the entry for the caller's error list. May run script code (getters, toString)
+    // and throw, so it runs protected.
+    static void describe(duk_context* ctx, duk_idx_t idx, ScriptFailure& failure,
+                         QvCore::Error::Entry& entry);
+};
+
+} // namespace QvScript
