@@ -157,8 +157,12 @@ int LiveObject::put(const String& name, const Variant& value, Error* error,
                     std::uint32_t putFlags) {
     std::uint32_t id = 0;
     if (getIDForName(name, id, kLookupOnly) == 0) return put(id, value, error);
-    members().addDynamic(name, hashText(name), dynamicFlags(putFlags)).value = value;
-    return 0;
+    // The new member is written through put by id, so that a class that checks its writes sees
+    // this one too; a refused write leaves no member behind.
+    id = members().addDynamic(name, hashText(name), dynamicFlags(putFlags)).id;
+    int code = put(id, value, error);
+    if (code != 0) mMembers->remove(id);
+    return code;
 }
 
 int LiveObject::call(const String& name, const Array& args, Variant& result, Error* error) {

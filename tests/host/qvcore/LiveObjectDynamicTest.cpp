@@ -29,6 +29,22 @@ TEST(DynamicMembers, PutByNameCreatesAMemberThatReadsBackByNameAndId) {
     EXPECT_EQ(object->getType(id), kInfoReadWrite);
 }
 
+// Refuses every write, as a constants object does.
+class Constants : public LiveObject {
+public:
+    using LiveObject::put;
+    int put(std::uint32_t id, const Variant&, Error* error) override {
+        return setError(kErrReadOnly, id, error);
+    }
+};
+
+TEST(DynamicMembers, ANewMemberIsWrittenThroughTheClassPutAndDroppedWhenRefused) {
+    Held<Constants> constants(new Constants());
+    EXPECT_EQ(constants->put(String("TOP"), Variant(1)), kErrReadOnly);
+    std::uint32_t id = 0;
+    EXPECT_EQ(constants->getIDForName("TOP", id, kLookupOnly), kErrNotHandled);
+}
+
 TEST(DynamicMembers, LookupOnlyAnswersTwoAndOtherModesCreate) {
     Held<LiveObject> object(new LiveObject());
     std::uint32_t id = 0;
