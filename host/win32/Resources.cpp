@@ -134,6 +134,13 @@ void AddResource(HMODULE module, LPCWSTR name, LPCWSTR type, const std::vector<B
 }
 
 void AddIcon(HMODULE module, int id, const IconImage& image) {
+    if (module) {
+        // A module's icon is an icon group resource: its directory of one 32-bit image.
+        const BYTE w = static_cast<BYTE>(image.width);
+        const BYTE h = static_cast<BYTE>(image.height);
+        AddResource(module, MAKEINTRESOURCEW(id), RT_GROUP_ICON,
+                    {0, 0, 1, 0, 1, 0, w, h, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 1, 0});
+    }
     auto it = world().iconIndex.find({module, id});
     if (it != world().iconIndex.end()) {
         world().icons[it->second] = image;

@@ -38,6 +38,8 @@ struct IconImage {
 
 HMODULE AddModule(const std::u16string& name);
 void AddResource(HMODULE module, LPCWSTR name, LPCWSTR type, const std::vector<BYTE>& bytes);
+// An icon of a module is also found as its icon group resource (RT_GROUP_ICON, 20 bytes); the
+// system icons (null module) are no resource.
 void AddIcon(HMODULE module, int id, const IconImage& image);
 // Null for a handle that LoadIconW did not give.
 const IconImage* FindIcon(HICON icon);

@@ -166,7 +166,13 @@ TEST_F(Win32World, SystemIconsExistOnlyWithoutModule) {
         EXPECT_EQ(win32sim::FindIcon(icon)->width, 32);
         EXPECT_EQ(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id)), nullptr);
     }
+    EXPECT_EQ(FindResourceW(nullptr, IDI_WARNING, RT_GROUP_ICON), nullptr);
     EXPECT_EQ(LoadIconW(nullptr, MAKEINTRESOURCEW(32512)), nullptr);
+    HMODULE exe = GetModuleHandleW(nullptr);
+    win32sim::AddIcon(exe, 101,
+                      win32sim::IconImage{16, 16, 0x26200A, std::vector<BYTE>(16 * 16 * 4)});
+    EXPECT_NE(LoadIconW(exe, MAKEINTRESOURCEW(101)), nullptr);
+    EXPECT_EQ(SizeofResource(exe, FindResourceW(exe, MAKEINTRESOURCEW(101), RT_GROUP_ICON)), 20u);
     EXPECT_EQ(LoadIconW(nullptr, u"named"), nullptr);
 }
 
