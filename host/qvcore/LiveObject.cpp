@@ -297,13 +297,13 @@ void LiveObject::copyMembersInto(LiveObject& copy) const {
     for (LiveComponent* component : mComponents)
         copy.addComponent(component);
     if (!mMembers) return;
-    for (const MemberStore::Member& member : mMembers->members()) {
-        MemberStore& target = copy.members();
+    MemberStore& target = copy.members();
+    mMembers->forEach([&](const MemberStore::Member& member) {
         if (member.dynamic)
             target.addDynamic(member.name, member.hash, member.flags).value = member.value;
         else
             target.declaredValue(member.id, member.flags).value = member.value;
-    }
+    });
 }
 
 int LiveObject::initialize(const Array&, Error*) {

@@ -29,7 +29,8 @@ MemberStore::Member* MemberStore::find(std::uint32_t id) {
 
 MemberStore::Member* MemberStore::findName(const String& name, std::size_t hash) {
     int at = mByName.find(hash, [&](int position) {
-        return mMembers[static_cast<std::size_t>(position)].name == name;
+        const Member& member = mMembers[static_cast<std::size_t>(position)];
+        return !member.removed && member.name == name;
     });
     return at < 0 ? nullptr : &mMembers[static_cast<std::size_t>(at)];
 }
@@ -54,20 +55,29 @@ MemberStore::Member& MemberStore::declaredValue(std::uint32_t id, std::uint32_t 
 bool MemberStore::remove(std::uint32_t id) {
     int* at = mByID.find(id);
     if (!at) return false;
-    mMembers.erase(mMembers.begin() + *at);
-    rebuildIndexes();
+    Member& member = mMembers[static_cast<std::size_t>(*at)];
+    member.removed = true;
+    member.value.clear(); // what it held goes now, not at the next compaction
+    mByID.remove(id);
+    if (++mRemoved * 2 > mMembers.size()) compact();
     return true;
 }
 
 void MemberStore::enumerateDynamic(std::vector<std::uint32_t>& ids, std::uint32_t mask) const {
     for (const Member& member : mMembers) {
-        if (!member.dynamic || !isSelected(member.flags, mask)) continue;
+        if (member.removed || !member.dynamic || !isSelected(member.flags, mask)) continue;
         if ((mask & kEnumNoMethods) && (member.flags & kFlagKindMask) == kInfoMethod) continue;
         ids.push_back(member.id);
     }
 }
 
-void MemberStore::rebuildIndexes() {
+void MemberStore::compact() {
+    std::vector<Member> kept;
+    kept.reserve(mMembers.size() - mRemoved);
+    for (Member& member : mMembers)
+        if (!member.removed) kept.push_back(std::move(member));
+    mMembers = std::move(kept);
+    mRemoved = 0;
     mByID.clear();
     mByName.clear();
     for (std::size_t i = 0; i < mMembers.size(); ++i) {

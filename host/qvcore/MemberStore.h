@@ -13,7 +13,9 @@
 namespace QvCore {
 
 // Owned by its live object. Members keep the order in which they were created, so that
-// enumerations are deterministic. Look-ups by id and by name are hashed.
+// enumerations are deterministic. Look-ups by id and by name are hashed. A removed member stays
+// in place, marked, until removed ones are the majority: removal costs no more than a store,
+// however many members a script deletes.
 class MemberStore {
 public:
     struct Member {
@@ -23,6 +25,7 @@ public:
         String name;         // dynamic members only
         std::size_t hash;
         Variant value;
+        bool removed = false; // left in place until the store compacts
     };
 
     // Ids of dynamic members: above every FourCC made of ASCII characters, unique process-wide,
@@ -37,14 +40,19 @@ public:
     Member& declaredValue(std::uint32_t id, std::uint32_t flags);
     bool remove(std::uint32_t id);
 
-    const std::vector<Member>& members() const { return mMembers; }
+    // Calls fn(member) for every member in creation order.
+    template <class Fn> void forEach(Fn&& fn) const {
+        for (const Member& member : mMembers)
+            if (!member.removed) fn(member);
+    }
     // Appends dynamic member ids whose flags the mask selects, in creation order.
     void enumerateDynamic(std::vector<std::uint32_t>& ids, std::uint32_t mask) const;
 
 private:
-    void rebuildIndexes();
+    void compact();
 
     std::vector<Member> mMembers;
+    std::size_t mRemoved = 0;
     SparseArray<int> mByID;
     TextIndex mByName;
 };

@@ -124,6 +124,10 @@ TEST(DynamicMembers, ManyMembersStayFast) {
     std::vector<std::uint32_t> ids;
     object->enumerate(ids, 0x40ff0000);
     EXPECT_EQ(static_cast<int>(ids.size()), kCount);
+    for (int i = 0; i + 1 < kCount; ++i)
+        ASSERT_EQ(object->deleteID(ids[i]), 0);
+    EXPECT_EQ(object->get(String().print("k%d", kCount - 1), value), 0);
+    EXPECT_EQ(value, Variant(kCount - 1));
 }
 
 TEST(Callbacks, InvokeRunsTheFunctionWithThisObjectAndAnswers24WithoutOne) {
