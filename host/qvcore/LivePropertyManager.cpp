@@ -145,7 +145,13 @@ int LivePropertyManager::getIDForName(const String& name, std::uint32_t& id) con
 }
 
 int LivePropertyManager::getNameForID(std::uint32_t id, String& name, std::uint32_t mask) const {
-    if (!mByID.contains(id)) return kErrNotHandled;
+    const int* first = mByID.find(id);
+    if (!first) return kErrNotHandled;
+    const Row& primary = mRows[static_cast<std::size_t>(*first)];
+    if (primary.hasName && isSelected(primary.flags, mask)) { // the usual case, without a scan
+        name = primary.name;
+        return 0;
+    }
     for (const Row& row : mRows) {
         if (row.id != id || !row.hasName || !isSelected(row.flags, mask)) continue;
         name = row.name;
