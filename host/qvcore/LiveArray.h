@@ -16,7 +16,7 @@ public:
     static constexpr std::uint32_t kCollectionID = ' col';
     static constexpr std::uint32_t kArrayID = ' arr';
 
-    LiveArray(const String& className, std::uint32_t lengthID);
+    explicit LiveArray(const String& className = "Collection", std::uint32_t lengthID = 'lnth');
 
     Array& getArray() { return mItems; }
     const Array& getArray() const { return mItems; }
