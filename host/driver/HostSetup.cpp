@@ -1,7 +1,11 @@
 // HostSetup.cpp: the driver's own node manager.
 #include "driver/HostSetup.h"
 
+#include "moxui/ui/OS_Window.h"
+#include "moxui/ui/Theme.h"
 #include "moxui/ui/UI_NodeManager.h"
+
+#include "win32/Resources.h"
 
 namespace driver {
 
@@ -12,7 +16,11 @@ moxui::ui::OS_NodeManager* gHostManager = nullptr;
 } // namespace
 
 void PreinitHost() {
-    if (!gHostManager) gHostManager = new moxui::ui::OS_NodeManager;
+    if (gHostManager) return;
+    gHostManager = new moxui::ui::OS_NodeManager;
+    gHostManager->EnableMnemonics();
+    moxui::ui::Theme::Initialize(new moxui::ui::Theme);
+    moxui::ui::OS_Window::UI_Initialize(GetModuleHandleW(nullptr));
 }
 
 bool IsHostPreinitialized() {

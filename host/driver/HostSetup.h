@@ -4,8 +4,10 @@
 
 namespace driver {
 
-// Makes a node manager owned by the driver, so that UI_NodeManager::Get answers it as if the
-// host had set the framework up; the world reset deletes it. A second call does nothing.
+// Sets the framework up as a host application would before it starts the toolkit: a node
+// manager owned by the driver (UI_NodeManager::Get answers it) with mnemonics enabled, a plain
+// theme (Theme::Get) and the window set-up (OS_Window::UI_Initialize). The world reset undoes it.
+// A second call does nothing.
 void PreinitHost();
 bool IsHostPreinitialized();
 // Shows or hides mnemonics on the current node manager (nothing without one).

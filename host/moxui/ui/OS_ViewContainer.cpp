@@ -1,30 +1,16 @@
-// OS_ViewContainer.cpp: background and dispatch of a content view's drawing.
+// OS_ViewContainer.cpp: the content view's background.
 #include "moxui/ui/OS_ViewContainer.h"
 
 #include "moxui/skins/SkinManager.h"
 #include "moxui/ui/Theme.h"
 
-#include "inkrig/Inkrig.h"
-
 namespace moxui::ui {
 
 void OS_ViewContainer::UI_Draw(inkrig::Inkrig& context) {
+    const unsigned id = skins::GetContentBackgroundColorID();
     const Theme* theme = Theme::Get();
-    const ColorRGBA background = theme
-                                     ? theme->GetColor(skins::GetContentBackgroundColorID())
-                                     : Theme::GetDefaultColor(skins::GetContentBackgroundColorID());
-    UI_DispatchDrawFromRoot(background, context, UI_GetDoubleBuffered());
-}
-
-void OS_ViewContainer::UI_DispatchDrawFromRoot(const ColorRGBA& background, inkrig::Inkrig& context,
-                                               bool) {
-    if (!UI_IsShown()) return;
-    if (inkrig::DrawingInterface* drawing = context.GetDrawingInterface()) {
-        drawing->SetCurrentNode(this);
-        const RectT<float> r = UI_GetLocalRectF(false);
-        drawing->FillRect({0, 0, r.width, r.height}, background);
-    }
-    UI_Container::UI_Draw(context);
+    UI_DispatchDrawFromRoot(theme ? theme->GetColor(id) : Theme::GetDefaultColor(id), context,
+                            UI_GetDoubleBuffered());
 }
 
 } // namespace moxui::ui

@@ -1,5 +1,5 @@
-// OS_ViewContainer.h: the content view of a window: a scaled view that draws its tree over a
-// background colour.
+// OS_ViewContainer.h: the content view of a window: a scaled view that draws its tree over the
+// theme's content background.
 #pragma once
 
 #include "moxui/ui/OS_ScaledView.h"
@@ -11,12 +11,9 @@ public:
     explicit OS_ViewContainer(bool flag = true) : mFlag(flag) {}
     bool GetFlag() const { return mFlag; }
 
-    // Draws over the theme's content background colour.
+    // UI_DispatchDrawFromRoot over the theme's content background colour (the default palette's
+    // without theme).
     void UI_Draw(inkrig::Inkrig& context) override;
-    // Records a fill of the view's rectangle (at 0, 0 in its own coordinates) with the colour,
-    // then draws the view and its children.
-    void UI_DispatchDrawFromRoot(const ColorRGBA& background, inkrig::Inkrig& context,
-                                 bool doubleBuffered);
 
 private:
     bool mFlag;

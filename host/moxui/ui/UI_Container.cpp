@@ -45,10 +45,7 @@ UI_Node* UI_Container::ChildGet(int index) const {
     return mChildren[static_cast<size_t>(index)].get();
 }
 
-void UI_Container::UI_Draw(inkrig::Inkrig& context) {
-    if (!UI_IsShown()) return;
-    UI_NodeP keep(this);
-    UI_Node::UI_Draw(context);
+void UI_Container::drawChildren(inkrig::Inkrig& context) {
     const ChildList children = mChildren; // a draw function may change the list
     for (const auto& child : children)
         child->UI_Draw(context);

@@ -25,9 +25,9 @@ public:
     UI_Node* ChildGet(int index) const;
     int ChildCount() const { return static_cast<int>(mChildren.size()); }
 
-    void UI_Draw(inkrig::Inkrig& context) override;
-
 private:
+    void drawChildren(inkrig::Inkrig& context) override;
+
     ChildList mChildren;
 };
 

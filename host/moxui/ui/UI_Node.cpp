@@ -98,7 +98,21 @@ void UI_Node::UI_UpdateNow(unsigned) {
 }
 
 void UI_Node::UI_Draw(inkrig::Inkrig& context) {
+    drawContents(context);
+}
+
+void UI_Node::UI_DispatchDrawFromRoot(const ColorRGBA& background, inkrig::Inkrig& context, bool) {
     if (!UI_IsShown()) return;
+    if (inkrig::DrawingInterface* drawing = context.GetDrawingInterface()) {
+        drawing->SetCurrentNode(this);
+        drawing->FillRect({0, 0, mRect.width, mRect.height}, background);
+    }
+    drawContents(context);
+}
+
+void UI_Node::drawContents(inkrig::Inkrig& context) {
+    if (!UI_IsShown()) return;
+    UI_NodeP keep(this); // the draw function may release the node
     inkrig::DrawingInterface* drawing = context.GetDrawingInterface();
     if (drawing) drawing->SetCurrentNode(this);
     const auto function = mDrawFunction; // the function may replace itself
@@ -112,6 +126,7 @@ void UI_Node::UI_Draw(inkrig::Inkrig& context) {
             drawing->Record(op);
         }
     }
+    drawChildren(context);
 }
 
 // ---- Focus ----

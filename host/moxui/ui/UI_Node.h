@@ -100,8 +100,12 @@ public:
         return mDrawFunction;
     }
     // Draws a shown node: its custom draw function, and when that answers false (or there is
-    // none) a host-draw record of the node. Containers then draw their shown children.
+    // none) a host-draw record of the node; then its shown children.
     virtual void UI_Draw(inkrig::Inkrig& context);
+    // Records a fill of the node's rectangle (at 0, 0 in its own coordinates) with the colour,
+    // then draws the node as UI_Draw of UI_Node does, whatever UI_Draw a subclass has.
+    void UI_DispatchDrawFromRoot(const ColorRGBA& background, inkrig::Inkrig& context,
+                                 bool doubleBuffered);
     bool UI_GetDoubleBuffered() const { return mDoubleBuffered; }
     void UI_SetDoubleBuffered(bool doubleBuffered) { mDoubleBuffered = doubleBuffered; }
 
@@ -139,6 +143,8 @@ public:
 
 private:
     friend class UI_Container;
+    void drawContents(inkrig::Inkrig& context);
+    virtual void drawChildren(inkrig::Inkrig&) {}
     template <typename F> struct Ordered {
         int order;
         boost::shared_ptr<F> function;

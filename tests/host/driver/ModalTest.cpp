@@ -82,7 +82,8 @@ TEST_F(Modal, AStarvedDialogFailsInsteadOfHanging) {
 TEST_F(Modal, ResetWorldPutsEveryStandInBack) {
     driver::PreinitHost();
     EXPECT_NE(UI_NodeManager::Get(true), nullptr);
-    Theme::Initialize(new Theme);
+    EXPECT_NE(Theme::Get(), nullptr);
+    EXPECT_TRUE(OS_Window::IsInitialized());
     moxcore::config::SetClientName(u"Trelis");
     win32sim::SetMonitors({{RECT{0, 0, 800, 600}, RECT{0, 0, 800, 560}, true}});
     driver::Queue([] {});
@@ -92,6 +93,7 @@ TEST_F(Modal, ResetWorldPutsEveryStandInBack) {
     EXPECT_EQ(UI_NodeManager::Get(true), nullptr);
     EXPECT_FALSE(driver::IsHostPreinitialized());
     EXPECT_EQ(Theme::Get(), nullptr);
+    EXPECT_FALSE(OS_Window::IsInitialized());
     EXPECT_EQ(moxcore::config::GetClientName(), u"");
     EXPECT_EQ(win32sim::PrimaryMonitor().work.bottom, 1040);
     EXPECT_EQ(driver::PendingActionCount(), 0);

@@ -68,6 +68,29 @@ TEST_F(Paint, CustomDrawThenHostDrawUnlessTheFunctionDrewAndHiddenNodesAreSkippe
     EXPECT_EQ(scripted->GetUpdateNowCount(), 1);
 }
 
+// As a window's content view that paints the script's colour does.
+class ColoredView : public OS_ViewContainer {
+public:
+    void UI_Draw(inkrig::Inkrig& context) override {
+        UI_DispatchDrawFromRoot({0, 0, 1, 1}, context, UI_GetDoubleBuffered());
+    }
+};
+
+TEST_F(Paint, DispatchFromRootDrawsTheViewOverTheGivenColourWithoutRecursion) {
+    boost::intrusive_ptr<ColoredView> view(new ColoredView);
+    UI_NodeP child(new UI_SubView);
+    view->ChildPushBack(child);
+    view->UI_Show(true);
+    child->UI_Show(true);
+    view->UI_SetLocalRectF({5, 5, 40, 30});
+    const auto& paint = Painter::PaintTree(*view);
+    ASSERT_EQ(paint.GetOps().size(), 3u);
+    EXPECT_EQ(inkrig::Describe(paint.GetOps()[0]), "fillRect 0,0 40x30");
+    EXPECT_EQ(paint.GetOps()[0].color, (ColorRGBA{0, 0, 1, 1}));
+    EXPECT_EQ(paint.GetOps()[1].node, view.get());
+    EXPECT_EQ(paint.GetOps()[2].node, child.get());
+}
+
 TEST_F(Paint, ADrawFunctionMayReleaseItsOwnNode) {
     boost::intrusive_ptr<UI_SubView> root(new UI_SubView);
     root->UI_Show(true);
