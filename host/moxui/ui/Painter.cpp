@@ -66,7 +66,8 @@ const inkrig::DrawingInterface* Painter::GetLastPaint(const UI_Node& root) {
 int Painter::PaintDirty() {
     int painted = 0;
     for (OS_Window* window : OS_Window::GetWindows()) {
-        if (!window->UI_IsShown() || !hasDirtyNode(*window)) continue;
+        // A window inside another (a native child) is painted with its top-level window.
+        if (window->UI_GetParentNode() || !window->UI_IsShown() || !hasDirtyNode(*window)) continue;
         PaintTree(*window);
         ++painted;
     }

@@ -15,7 +15,7 @@ public:
     static const inkrig::DrawingInterface& PaintTree(UI_Node& root);
     // Null when the tree was never painted.
     static const inkrig::DrawingInterface* GetLastPaint(const UI_Node& root);
-    // Paints every shown window with a dirty node in its tree; answers how many were painted.
+    // Paints every shown top-level window with a dirty node in its tree; answers how many.
     static int PaintDirty();
     static int GetPaintCount();
 

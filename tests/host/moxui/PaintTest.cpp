@@ -68,6 +68,19 @@ TEST_F(Paint, CustomDrawThenHostDrawUnlessTheFunctionDrewAndHiddenNodesAreSkippe
     EXPECT_EQ(scripted->GetUpdateNowCount(), 1);
 }
 
+TEST_F(Paint, AWindowInsideAWindowIsPaintedWithItsTopLevelWindow) {
+    boost::intrusive_ptr<OS_Window> outer(new OS_Window);
+    boost::intrusive_ptr<OS_Window> inner(new OS_Window); // a native child, as an edit item is
+    outer->ChildPushBack(inner);
+    outer->UI_Show(true);
+    inner->UI_Show(true);
+    inner->UI_Invalidate();
+    EXPECT_EQ(Painter::PaintDirty(), 1);
+    EXPECT_NE(Painter::GetLastPaint(*outer), nullptr);
+    EXPECT_EQ(Painter::GetLastPaint(*inner), nullptr);
+    EXPECT_EQ(Painter::GetLastPaint(*outer)->GetOpsOf(inner.get()).size(), 1u);
+}
+
 // As a window's content view that paints the script's colour does.
 class ColoredView : public OS_ViewContainer {
 public:
