@@ -1,8 +1,9 @@
 // LiveObjectFactories.cpp: the process-wide table of class factories and construction by name.
+#include "qvcore/LiveObject.h"
+
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
-#include "qvcore/LiveObject.h"
 
 #include <atomic>
 

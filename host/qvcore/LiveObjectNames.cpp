@@ -1,10 +1,11 @@
 // LiveObjectNames.cpp: the live object's names and ids, members by name, enumeration and
 // callbacks.
+#include "qvcore/LiveObject.h"
+
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/LiveComponent.h"
-#include "qvcore/LiveObject.h"
 #include "qvcore/MemberStore.h"
 #include "qvcore/ScriptObject.h"
 #include "qvcore/Variant.h"

@@ -76,7 +76,7 @@ TEST(Broadcaster, ABroadcasterDestroyedByItsListenerStopsItsBroadcast) {
     source->addListener(&after);
     EXPECT_TRUE(source->broadcast('DELE'));
     EXPECT_EQ(after.count, 0);
-    EXPECT_FALSE(killer.isListeningTo(Broadcaster())); // and it forgot the dead source
+    // killer's destructor would touch the dead source had it not been forgotten (ASan sees it).
 }
 
 TEST(Broadcaster, EachSideForgetsTheOtherWhenDestroyed) {
