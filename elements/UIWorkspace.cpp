@@ -34,15 +34,12 @@ const QvCore::LivePropertyInfo UIWorkspace::kRows[] = {
 SharedPropertyManager UIWorkspace::sManager(UIWorkspace::kRows);
 
 UIWorkspace::UIWorkspace(const QvCore::String& name)
-    : QvCore::LiveObject("Workspace"), mName(name) {
-    setPropertyManager(sManager.acquire());
+    : SharedManagerUser(sManager, "Workspace"), mName(name) {
     if (TrelisBase* global = TrelisBase::getInstance()) listenTo(*global);
 }
 
 UIWorkspace::~UIWorkspace() {
     cleanup();
-    setPropertyManager(nullptr);
-    sManager.release();
 }
 
 void* UIWorkspace::getAs(std::uint32_t id) {

@@ -14,7 +14,7 @@ namespace Trelis {
 // runtime; the global object holds the ones it registers. It listens to the global object for
 // the exit broadcast. The base has no proxy window, so the docking members fail.
 // FIXME: docking through a platform proxy window comes with the workspace.
-class UIWorkspace : public QvCore::LiveObject {
+class UIWorkspace : public SharedManagerUser<QvCore::LiveObject> {
 public:
     static constexpr std::uint32_t kInterfaceID = 'WsID';
     static std::uint32_t getInterfaceID() { return kInterfaceID; }
@@ -27,9 +27,9 @@ public:
 
     using QvCore::LiveObject::call;
     using QvCore::LiveObject::get;
-    int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) override;
+    int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error = nullptr) override;
     int call(std::uint32_t id, const QvCore::Array& args, QvCore::Variant& result,
-             QvCore::Error* error) override;
+             QvCore::Error* error = nullptr) override;
 
     virtual QvCore::String getName() const { return mName; }
     // The screen bounds of the platform description.

@@ -24,14 +24,7 @@ const QvCore::LivePropertyInfo TrelisEventsProperties::kRows[] = {
 
 SharedPropertyManager TrelisEventsProperties::sManager(TrelisEventsProperties::kRows);
 
-TrelisEventsProperties::TrelisEventsProperties() {
-    setPropertyManager(sManager.acquire());
-}
-
-TrelisEventsProperties::~TrelisEventsProperties() {
-    setPropertyManager(nullptr);
-    sManager.release();
-}
+TrelisEventsProperties::TrelisEventsProperties() : SharedManagerUser(sManager) {}
 
 int TrelisEventsProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Variant& value,
                                 QvCore::Error* error) {
@@ -48,14 +41,7 @@ const QvCore::LivePropertyInfo EventsProperties::kRows[] = {
 
 SharedPropertyManager EventsProperties::sManager(EventsProperties::kRows);
 
-EventsProperties::EventsProperties() {
-    setPropertyManager(sManager.acquire());
-}
-
-EventsProperties::~EventsProperties() {
-    setPropertyManager(nullptr);
-    sManager.release();
-}
+EventsProperties::EventsProperties() : SharedManagerUser(sManager) {}
 
 int EventsProperties::call(std::uint32_t id, const QvCore::Array& args, QvCore::Variant& result,
                            QvCore::Error* error) {

@@ -9,10 +9,9 @@ namespace Trelis {
 
 // The component of the global object that answers `events` (0x7000) with a new EventsProperties
 // object on every read. Held by the global object once registered.
-class TrelisEventsProperties : public QvCore::LiveComponent {
+class TrelisEventsProperties : public SharedManagerUser<QvCore::LiveComponent> {
 public:
     TrelisEventsProperties();
-    ~TrelisEventsProperties() override;
 
     int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
             QvCore::Error* error) override;
@@ -25,14 +24,13 @@ private:
 };
 
 // The `events` object: its one method `createEvent` (class name) makes a default event.
-class EventsProperties : public QvCore::LiveObject {
+class EventsProperties : public SharedManagerUser<QvCore::LiveObject> {
 public:
     EventsProperties();
-    ~EventsProperties() override;
 
     using QvCore::LiveObject::call;
     int call(std::uint32_t id, const QvCore::Array& args, QvCore::Variant& result,
-             QvCore::Error* error) override;
+             QvCore::Error* error = nullptr) override;
 
     static int getInstanceCount() { return sManager.getInstanceCount(); }
 

@@ -23,14 +23,7 @@ const QvCore::LivePropertyInfo WzEventStaticProperties::kRows[] = {
 
 SharedPropertyManager WzEventStaticProperties::sManager(WzEventStaticProperties::kRows);
 
-WzEventStaticProperties::WzEventStaticProperties() {
-    setPropertyManager(sManager.acquire());
-}
-
-WzEventStaticProperties::~WzEventStaticProperties() {
-    setPropertyManager(nullptr);
-    sManager.release();
-}
+WzEventStaticProperties::WzEventStaticProperties() : SharedManagerUser(sManager) {}
 
 int WzEventStaticProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Variant& value,
                                  QvCore::Error* error) {

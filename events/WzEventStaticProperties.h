@@ -7,10 +7,9 @@
 namespace Trelis {
 
 // NOT_DISPATCHING 0 to BUBBLING_PHASE 3. Shared by every event of the classes that carry it.
-class WzEventStaticProperties : public QvCore::LiveComponent {
+class WzEventStaticProperties : public SharedManagerUser<QvCore::LiveComponent> {
 public:
     WzEventStaticProperties();
-    ~WzEventStaticProperties() override;
 
     int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
             QvCore::Error* error) override;

@@ -16,14 +16,7 @@ const QvCore::LivePropertyInfo FontStyleObject::kRows[] = {
 
 SharedPropertyManager FontStyleObject::sManager(FontStyleObject::kRows);
 
-FontStyleObject::FontStyleObject() {
-    setPropertyManager(sManager.acquire());
-}
-
-FontStyleObject::~FontStyleObject() {
-    setPropertyManager(nullptr);
-    sManager.release();
-}
+FontStyleObject::FontStyleObject() : SharedManagerUser(sManager) {}
 
 int FontStyleObject::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
     if (id > UIFont::kBoldItalic) return setError(QvCore::kErrNotHandled, id, error);

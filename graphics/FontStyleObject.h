@@ -7,13 +7,12 @@
 namespace Trelis {
 
 // Read-only members whose ids are their values; a fresh object on every read.
-class FontStyleObject : public QvCore::LiveObject {
+class FontStyleObject : public SharedManagerUser<QvCore::LiveObject> {
 public:
     FontStyleObject();
-    ~FontStyleObject() override;
 
     using QvCore::LiveObject::get;
-    int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) override;
+    int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error = nullptr) override;
 
     static int getInstanceCount() { return sManager.getInstanceCount(); }
 

@@ -26,14 +26,7 @@ const QvCore::LivePropertyInfo TrelisFontProperties::kRows[] = {
 
 SharedPropertyManager TrelisFontProperties::sManager(TrelisFontProperties::kRows);
 
-TrelisFontProperties::TrelisFontProperties() {
-    setPropertyManager(sManager.acquire());
-}
-
-TrelisFontProperties::~TrelisFontProperties() {
-    setPropertyManager(nullptr);
-    sManager.release();
-}
+TrelisFontProperties::TrelisFontProperties() : SharedManagerUser(sManager) {}
 
 int TrelisFontProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Variant& value,
                               QvCore::Error* error) {

@@ -7,10 +7,9 @@
 namespace Trelis {
 
 // Held by the global object once registered; fonts come from the platform factory.
-class TrelisFontProperties : public QvCore::LiveComponent {
+class TrelisFontProperties : public SharedManagerUser<QvCore::LiveComponent> {
 public:
     TrelisFontProperties();
-    ~TrelisFontProperties() override;
 
     int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
             QvCore::Error* error) override;

@@ -23,14 +23,7 @@ const QvCore::LivePropertyInfo TrelisImageProperties::kRows[] = {
 
 SharedPropertyManager TrelisImageProperties::sManager(TrelisImageProperties::kRows);
 
-TrelisImageProperties::TrelisImageProperties() {
-    setPropertyManager(sManager.acquire());
-}
-
-TrelisImageProperties::~TrelisImageProperties() {
-    setPropertyManager(nullptr);
-    sManager.release();
-}
+TrelisImageProperties::TrelisImageProperties() : SharedManagerUser(sManager) {}
 
 int TrelisImageProperties::call(QvCore::LiveObject&, std::uint32_t id, const QvCore::Array& args,
                                 QvCore::Variant& result, QvCore::Error* error) {

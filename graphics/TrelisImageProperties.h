@@ -7,10 +7,9 @@
 namespace Trelis {
 
 // Held by the global object once registered; images come from the platform factory.
-class TrelisImageProperties : public QvCore::LiveComponent {
+class TrelisImageProperties : public SharedManagerUser<QvCore::LiveComponent> {
 public:
     TrelisImageProperties();
-    ~TrelisImageProperties() override;
 
     int call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array& args,
              QvCore::Variant& result, QvCore::Error* error) override;

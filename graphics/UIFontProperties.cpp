@@ -20,14 +20,7 @@ const QvCore::LivePropertyInfo UIFontProperties::kRows[] = {
 
 SharedPropertyManager UIFontProperties::sManager(UIFontProperties::kRows);
 
-UIFontProperties::UIFontProperties() {
-    setPropertyManager(sManager.acquire());
-}
-
-UIFontProperties::~UIFontProperties() {
-    setPropertyManager(nullptr);
-    sManager.release();
-}
+UIFontProperties::UIFontProperties() : SharedManagerUser(sManager) {}
 
 int UIFontProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
                           QvCore::Error* error) {

@@ -7,10 +7,9 @@
 namespace Trelis {
 
 // family, name, size, style and substitute; one instance is shared by all live fonts.
-class UIFontProperties : public QvCore::LiveComponent {
+class UIFontProperties : public SharedManagerUser<QvCore::LiveComponent> {
 public:
     UIFontProperties();
-    ~UIFontProperties() override;
 
     int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
             QvCore::Error* error) override;

@@ -36,14 +36,7 @@ const QvCore::LivePropertyInfo AlignmentValues::kRows[] = {
 
 SharedPropertyManager AlignmentValues::sManager(AlignmentValues::kRows);
 
-AlignmentValues::AlignmentValues() {
-    setPropertyManager(sManager.acquire());
-}
-
-AlignmentValues::~AlignmentValues() {
-    setPropertyManager(nullptr);
-    sManager.release();
-}
+AlignmentValues::AlignmentValues() : SharedManagerUser(sManager) {}
 
 int AlignmentValues::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
     if (id < kAlignTop) return setError(QvCore::kErrNotHandled, id, error);
@@ -60,14 +53,7 @@ const QvCore::LivePropertyInfo WritingDirectionValues::kRows[] = {
 
 SharedPropertyManager WritingDirectionValues::sManager(WritingDirectionValues::kRows);
 
-WritingDirectionValues::WritingDirectionValues() {
-    setPropertyManager(sManager.acquire());
-}
-
-WritingDirectionValues::~WritingDirectionValues() {
-    setPropertyManager(nullptr);
-    sManager.release();
-}
+WritingDirectionValues::WritingDirectionValues() : SharedManagerUser(sManager) {}
 
 int WritingDirectionValues::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
     return answerConstant(id, kRightToLeft, value, error);

@@ -22,13 +22,12 @@ enum WritingDirection : int { kLeftToRight = 0, kRightToLeft = 1 };
 
 // The `Alignment` object: read-only members whose ids are their values. A fresh object on every
 // read of the global member; the class's manager is shared by its live instances.
-class AlignmentValues : public QvCore::LiveObject {
+class AlignmentValues : public SharedManagerUser<QvCore::LiveObject> {
 public:
     AlignmentValues();
-    ~AlignmentValues() override;
 
     using QvCore::LiveObject::get;
-    int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) override;
+    int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error = nullptr) override;
 
     static int getInstanceCount() { return sManager.getInstanceCount(); }
 
@@ -38,13 +37,12 @@ private:
 };
 
 // The `WritingDirection` object: LTR 0 and RTL 1.
-class WritingDirectionValues : public QvCore::LiveObject {
+class WritingDirectionValues : public SharedManagerUser<QvCore::LiveObject> {
 public:
     WritingDirectionValues();
-    ~WritingDirectionValues() override;
 
     using QvCore::LiveObject::get;
-    int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) override;
+    int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error = nullptr) override;
 
     static int getInstanceCount() { return sManager.getInstanceCount(); }
 

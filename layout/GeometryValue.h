@@ -61,8 +61,9 @@ public:
 
     using QvCore::LiveArray::get;
     using QvCore::LiveArray::put;
-    int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) override;
-    int put(std::uint32_t id, const QvCore::Variant& value, QvCore::Error* error) override;
+    int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error = nullptr) override;
+    int put(std::uint32_t id, const QvCore::Variant& value,
+            QvCore::Error* error = nullptr) override;
 
     // Element i, read as a signed integer.
     int element(int index) const { return getArray()[index].getInteger(); }

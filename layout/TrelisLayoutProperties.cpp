@@ -22,14 +22,7 @@ const QvCore::LivePropertyInfo TrelisLayoutProperties::kRows[] = {
 
 SharedPropertyManager TrelisLayoutProperties::sManager(TrelisLayoutProperties::kRows);
 
-TrelisLayoutProperties::TrelisLayoutProperties() {
-    setPropertyManager(sManager.acquire());
-}
-
-TrelisLayoutProperties::~TrelisLayoutProperties() {
-    setPropertyManager(nullptr);
-    sManager.release();
-}
+TrelisLayoutProperties::TrelisLayoutProperties() : SharedManagerUser(sManager) {}
 
 int TrelisLayoutProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Variant& value,
                                 QvCore::Error* error) {

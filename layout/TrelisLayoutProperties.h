@@ -8,10 +8,9 @@
 namespace Trelis {
 
 // Answers each read with a fresh constants object. Held by the global object once registered.
-class TrelisLayoutProperties : public QvCore::LiveComponent {
+class TrelisLayoutProperties : public SharedManagerUser<QvCore::LiveComponent> {
 public:
     TrelisLayoutProperties();
-    ~TrelisLayoutProperties() override;
 
     int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
             QvCore::Error* error) override;

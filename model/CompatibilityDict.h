@@ -12,7 +12,8 @@ public:
     CompatibilityDict() = default;
 
     using QvCore::LiveObject::put;
-    int put(std::uint32_t id, const QvCore::Variant& value, QvCore::Error* error) override;
+    int put(std::uint32_t id, const QvCore::Variant& value,
+            QvCore::Error* error = nullptr) override;
 };
 
 } // namespace Trelis

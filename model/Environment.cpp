@@ -26,14 +26,7 @@ const QvCore::LivePropertyInfo Environment::kRows[] = {
 
 SharedPropertyManager Environment::sManager(Environment::kRows);
 
-Environment::Environment() : QvCore::LiveObject("Environment") {
-    setPropertyManager(sManager.acquire());
-}
-
-Environment::~Environment() {
-    setPropertyManager(nullptr);
-    sManager.release();
-}
+Environment::Environment() : SharedManagerUser(sManager, "Environment") {}
 
 int Environment::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
     if (id != kTextDirectionID) return setError(QvCore::kErrNotHandled, id, error);
@@ -52,14 +45,7 @@ const QvCore::LivePropertyInfo TrelisEnvironmentProperties::kRows[] = {
 
 SharedPropertyManager TrelisEnvironmentProperties::sManager(TrelisEnvironmentProperties::kRows);
 
-TrelisEnvironmentProperties::TrelisEnvironmentProperties() {
-    setPropertyManager(sManager.acquire());
-}
-
-TrelisEnvironmentProperties::~TrelisEnvironmentProperties() {
-    setPropertyManager(nullptr);
-    sManager.release();
-}
+TrelisEnvironmentProperties::TrelisEnvironmentProperties() : SharedManagerUser(sManager) {}
 
 int TrelisEnvironmentProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Variant& value,
                                      QvCore::Error* error) {

@@ -9,13 +9,12 @@ namespace Trelis {
 
 // The `environment` object: a fresh one on every read of the global member.
 // FIXME: `keyboardState` comes with the key model's keyboard-state object.
-class Environment : public QvCore::LiveObject {
+class Environment : public SharedManagerUser<QvCore::LiveObject> {
 public:
     Environment();
-    ~Environment() override;
 
     using QvCore::LiveObject::get;
-    int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) override;
+    int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error = nullptr) override;
 
     static int getInstanceCount() { return sManager.getInstanceCount(); }
 
@@ -25,10 +24,9 @@ private:
 };
 
 // The component of the global object that answers `environment` (0x6000).
-class TrelisEnvironmentProperties : public QvCore::LiveComponent {
+class TrelisEnvironmentProperties : public SharedManagerUser<QvCore::LiveComponent> {
 public:
     TrelisEnvironmentProperties();
-    ~TrelisEnvironmentProperties() override;
 
     int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
             QvCore::Error* error) override;

@@ -58,10 +58,11 @@ public:
     using QvCore::LiveObject::call;
     using QvCore::LiveObject::get;
     using QvCore::LiveObject::put;
-    int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) override;
-    int put(std::uint32_t id, const QvCore::Variant& value, QvCore::Error* error) override;
+    int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error = nullptr) override;
+    int put(std::uint32_t id, const QvCore::Variant& value,
+            QvCore::Error* error = nullptr) override;
     int call(std::uint32_t id, const QvCore::Array& args, QvCore::Variant& result,
-             QvCore::Error* error) override;
+             QvCore::Error* error = nullptr) override;
 
     // ---- Lifecycle ----
     // Both do nothing and answer 0 out of turn: init when initialised, exit when not.
