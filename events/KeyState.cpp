@@ -2,6 +2,8 @@
 // modifier lists, log texts).
 #include "events/KeyState.h"
 
+#include "qvcore/Localize.h"
+
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -50,13 +52,6 @@ const ShortcutWord kShortcutWords[] = {
     {KeyModifierState::kControl, "Ctrl", "$$$/KX/Varnex/UI/MenuShortcutCtrl=Ctrl"},
     {KeyModifierState::kAlt, "Alt", "$$$/KX/Varnex/UI/MenuShortcutAlt=Alt"},
 };
-
-// FIXME: switch to the runtime's localisation once qvcore offers it; until then every key reads
-// as its default text, the part after "=".
-QvCore::String localize(const char* key) {
-    const QvCore::String text(key);
-    return text.substr(text.find("=") + 1);
-}
 
 // Removes the first occurrence of the word from the text; answers whether there was one.
 bool removeWord(QvCore::String& text, const char* word) {
@@ -262,7 +257,7 @@ QvCore::String KeyState::getFullName(bool localizedWords) const {
     QvCore::String text;
     for (const ShortcutWord& row : kShortcutWords) {
         if (!modifierKeyIsPressed(row.bit)) continue;
-        text += localizedWords ? localize(row.localizationKey) : QvCore::String(row.word);
+        text += localizedWords ? QvCore::localize(row.localizationKey) : QvCore::String(row.word);
         text += u'+';
     }
     const char* name = nameOf(mCode);

@@ -1,6 +1,7 @@
 // KeyStateTest.cpp: the key model: modifier and mode tests, key tables, shortcut text and parsing,
 // modifier lists, log texts and equality.
 #include "events/KeyState.h"
+#include "qvcore/Localize.h"
 
 #include <gtest/gtest.h>
 
@@ -341,6 +342,22 @@ TEST(KeyState, FullNameListsModifiersInFixedOrderThenTheKey) {
         // Without a translation the localised words are the default texts.
         EXPECT_EQ(key.getFullName(true), c.text);
     }
+}
+
+// Registers translations for one test and removes them again.
+class TranslatedShortcutWords : public testing::Test {
+protected:
+    void SetUp() override {
+        QvCore::setTranslation("$$$/KX/Varnex/UI/MenuShortcutCtrl", "Strg");
+        QvCore::setTranslation("$$$/KX/Varnex/UI/MenuShortcutShift", "Umschalt");
+    }
+    void TearDown() override { QvCore::clearTranslations(); }
+};
+
+TEST_F(TranslatedShortcutWords, OnlyTheLocalizedFullNameUsesThem) {
+    const KeyState key = keyWith(65, kCtrl | kShift | kAlt);
+    EXPECT_EQ(key.getFullName(true), "Umschalt+Strg+Alt+A");
+    EXPECT_EQ(key.getFullName(false), "Shift+Ctrl+Alt+A");
 }
 
 TEST(KeyState, DefaultKeyHasNoKeyNameOrEvent) {
