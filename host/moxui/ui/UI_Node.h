@@ -137,7 +137,7 @@ public:
     std::vector<boost::shared_ptr<KeyboardEventFunction>> GetPreKeyboardEventFunctions() const;
     std::vector<boost::shared_ptr<MouseEventFunction>> GetMouseEventFunctions() const;
     // True: the pointer is over this node; with includeDescendants also over a descendant.
-    bool UI_IsMouseOver(bool includeDescendants) const;
+    virtual bool UI_IsMouseOver(bool includeDescendants) const;
     // A character that reached the focused node (WM_CHAR); true when the node took it.
     virtual bool UI_HandleCharacter(char16_t) { return false; }
 
