@@ -101,6 +101,7 @@ template <class Body> bool EngineState::protect(Body&& body) {
     detail::enterEngine(&mEngine, previous);
     duk_int_t rc = duk_safe_call(mContext, &Call::run, &call, 0, 1);
     detail::leaveEngine(previous);
+    mHostObjects.releasePending();
     return rc == DUK_EXEC_SUCCESS;
 }
 

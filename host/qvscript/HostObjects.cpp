@@ -70,10 +70,23 @@ HostRecord* HostObjects::newRecord(HostRecord::Kind kind) {
 void HostObjects::deleteRecord(HostRecord* record) {
     if (record->kind == HostRecord::Kind::Instance && record->object) {
         mInstances.erase(record->object);
-        record->object->release();
+        mPendingObjects.push_back(record->object);
     }
-    if (record->foreign) record->foreign->release();
+    if (record->foreign) mPendingForeign.push_back(record->foreign);
     mRecords.erase(record);
+}
+
+void HostObjects::releasePending() {
+    while (!mPendingObjects.empty() || !mPendingForeign.empty()) {
+        std::vector<QvCore::LiveObject*> objects;
+        std::vector<QvCore::ScriptObject*> foreign;
+        objects.swap(mPendingObjects);
+        foreign.swap(mPendingForeign);
+        for (QvCore::LiveObject* object : objects)
+            object->release();
+        for (QvCore::ScriptObject* function : foreign)
+            function->release();
+    }
 }
 
 HostRecord* HostObjects::recordAt(duk_context* ctx, duk_idx_t idx) {
@@ -109,6 +122,7 @@ QvCore::LiveObject* HostObjects::toLiveObject(duk_context* ctx, duk_idx_t idx) {
 }
 
 void HostObjects::releaseAll() {
+    releasePending();
     for (auto& entry : mRecords) {
         HostRecord& record = *entry.second;
         if (record.object) record.object->release();
@@ -143,6 +157,10 @@ void HostObjects::pushLiveObject(duk_context* ctx, QvCore::LiveObject* object) {
         duk_get_prop_string(ctx, -1, kProxyKey);
         duk_remove(ctx, -2);
         return;
+    }
+    if (mInstances.size() >= mCollectAt) {
+        duk_gc(ctx, 0);
+        mCollectAt = std::max(kFirstCollection, 2 * mInstances.size());
     }
     duk_idx_t target = duk_push_object(ctx);
     mState.pushPinned(ctx, mPrototypeSlot);

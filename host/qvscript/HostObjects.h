@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace QvScript {
 
@@ -33,9 +33,13 @@ struct HostRecord {
 // traps route member access to the live object by name. While a live object's proxy is
 // reachable from scripts it stays the same proxy: the proxy and its target refer to each other,
 // the engine finds the target by the live object, and the target's finalizer (run once the pair
-// became unreachable) drops the record and releases the live object.
+// became unreachable) drops the record; the live object is released soon after.
 class HostObjects {
 public:
+    // Proxy pairs are cycles, which only the mark-and-sweep collector frees; it runs whenever the
+    // count of wrapped live objects doubled since the last run, from this count on.
+    static constexpr std::size_t kFirstCollection = 256;
+
     explicit HostObjects(EngineState& state) : mState(state) {}
     ~HostObjects();
     HostObjects(const HostObjects&) = delete;
@@ -56,6 +60,10 @@ public:
     void syncClasses(duk_context* ctx);
     void dropClass(duk_context* ctx, const QvCore::String& className);
 
+    // Releases what finalizers let go of since the last call. Finalizers run inside Duktape's
+    // allocations, where C++ destructors must not run; the engine calls this when a protected
+    // call has returned.
+    void releasePending();
     // Releases every live object and foreign function held; records stay known but inert.
     void releaseAll();
 
@@ -85,6 +93,9 @@ private:
     std::unordered_map<QvCore::LiveObject*, HostRecord*> mInstances;
     std::unordered_map<QvCore::String, HostRecord*> mClasses;
     std::unordered_map<std::uint32_t, int> mMethods; // member id -> pinned method function
+    std::vector<QvCore::LiveObject*> mPendingObjects;
+    std::vector<QvCore::ScriptObject*> mPendingForeign;
+    std::size_t mCollectAt = kFirstCollection;
     std::uint32_t mFactoryEpoch = 0;
     bool mFactoriesSeen = false;
     int mHandlerSlot = -1;   // proxy handler

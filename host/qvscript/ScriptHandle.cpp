@@ -57,7 +57,7 @@ int ScriptHandle::get(const QvCore::String& name, QvCore::Variant& value, QvCore
         found = duk_has_prop(ctx, -2);
         if (found) {
             ScriptText::push(ctx, name);
-            duk_get_prop(ctx, -3);
+            duk_get_prop(ctx, -2);
             value = ValueBridge::get(ctx, *state, -1);
         }
     });

@@ -1,0 +1,166 @@
+// HostObjectsTest.cpp: live objects and registered classes as seen from scripts.
+#include "ScriptTestSupport.h"
+
+namespace QvScriptTest {
+namespace {
+
+class HostObjectsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        item = new TestItem();
+        put("item", QvCore::Variant(item));
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        item->release();
+    }
+    TestItem* item = nullptr;
+};
+
+TEST_F(HostObjectsTest, MembersByNameGoToGetPutAndCall) {
+    run("item.value = 5; item.label = 'hello';");
+    EXPECT_EQ(item->value.getDouble(), 5);
+    EXPECT_EQ(item->label, QvCore::String("hello"));
+    EXPECT_EQ(run("item.twice(21)").getDouble(), 42);
+    EXPECT_EQ(run("item.twice(1); item.calls").getDouble(), 2);
+    EXPECT_EQ(run("[typeof item.twice, typeof item.nothing, String(item)].join()").toString(),
+              QvCore::String("function,undefined,[object TestItem]"));
+    EXPECT_TRUE(run("'secret' in item && !('nothing' in item)").getBoolean());
+}
+
+TEST_F(HostObjectsTest, AScriptKeepsItsOwnPropertiesOnTheLiveObject) {
+    run("item.mine = { n: 1 }; item.onDone = function () { return this.mine.n; };");
+    QvCore::Variant mine;
+    EXPECT_EQ(item->get("mine", mine, nullptr), 0);
+    EXPECT_EQ(mine.getClassName(), QvCore::String("Object"));
+    QvCore::Variant result;
+    EXPECT_EQ(item->invoke("onDone", {}, result, nullptr), 0);
+    EXPECT_EQ(result.getDouble(), 1);
+    run("delete item.mine;");
+    EXPECT_NE(item->get("mine", mine, nullptr), 0);
+}
+
+TEST_F(HostObjectsTest, ALiveObjectIsOneScriptObjectWhileItLives) {
+    put("again", QvCore::Variant(item));
+    EXPECT_TRUE(run("item === again").getBoolean());
+    run("item.value = item;");
+    EXPECT_TRUE(run("item.value === again").getBoolean());
+    QvCore::Variant back = run("again");
+    EXPECT_EQ(back.getLiveObject(), item);
+    item->value.clear(); // the object held itself
+}
+
+TEST_F(HostObjectsTest, ForInListsTheMembersTheSelectionMaskShows) {
+    run("item.extra = 1;");
+    EXPECT_EQ(run("var names = []; for (var k in item) names.push(k); names.join()").toString(),
+              QvCore::String("value,label,calls,twice,fail,extra"));
+    EXPECT_EQ(run("Object.keys(item).length").getDouble(), 6);
+}
+
+TEST_F(HostObjectsTest, CodesBecomeExceptionsWithTextAndNumber) {
+    struct Case {
+        const char* text;
+        const char* message;
+        int number;
+    };
+    const Case kCases[] = {
+        {"item.calls = 3", "calls is read only", QvCore::kErrReadOnly},
+        {"item.fail(7)", "Value 7 out of range", QvCore::kErrOutOfRange},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        std::string probe = std::string("var r; try { ") + c.text +
+                            "; r = 'no error'; } catch (e) { r = e.message + '|' + e.number; } r";
+        EXPECT_EQ(run(probe.c_str()).toString().toUTF8(),
+                  std::string(c.message) + "|" + std::to_string(c.number));
+        QvCore::Variant result;
+        QvCore::Error error;
+        EXPECT_EQ(engine->evaluate(c.text, {}, result, &error), c.number);
+        EXPECT_EQ(error.getText().toUTF8(), c.message);
+    }
+}
+
+TEST_F(HostObjectsTest, MethodsNeedTheirObject) {
+    EXPECT_NE(failureOf("var f = item.twice; f(1);"), "");
+    EXPECT_NE(failureOf("item.twice.call({}, 1);"), "");
+    EXPECT_EQ(run("var g = item.twice; g.call(item, 2)").getDouble(), 4);
+}
+
+TEST_F(HostObjectsTest, ObjectsTheScriptDropsAreReleasedAndShutdownReleasesTheRest) {
+    int before = TestItem::sLiving;
+    engine->defineFunction("make",
+                           [](const QvCore::Array&, QvCore::Variant& result, QvCore::Error*) {
+                               result.adoptLiveObject(new TestItem());
+                               return 0;
+                           });
+    run("var keep = make(); for (var i = 0; i < 5000; i++) make().value = i;");
+    EXPECT_LT(TestItem::sLiving - before, 1000); // the garbage collector ran on the way
+    engine->shutdown();
+    EXPECT_EQ(TestItem::sLiving, before);
+}
+
+// ---- Classes ----
+
+class ClassesTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto* prototype = new TestItem();
+        prototype->label = "prototype label";
+        QvCore::LiveObject::addFactory(prototype, QvCore::LiveObject::kFactoryFlags);
+        prototype->release();
+    }
+    void TearDown() override {
+        QvCore::LiveObject::removeFactory("TestItem");
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(ClassesTest, NewConstructsThroughTheFactory) {
+    QvCore::Variant made = run("var t = new TestItem(3, 'made'); t");
+    auto* item = dynamic_cast<TestItem*>(made.getLiveObject());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->value.getDouble(), 3);
+    EXPECT_EQ(item->label, QvCore::String("made"));
+    EXPECT_EQ(run("t.twice(t.value)").getDouble(), 6);
+    EXPECT_EQ(
+        run("var r; try { new TestItem(1, 'bad'); } catch (e) { r = e.number; } r").getDouble(),
+        QvCore::kErrBadArgument);
+}
+
+TEST_F(ClassesTest, StaticMembersAreThePrototypes) {
+    EXPECT_EQ(run("TestItem.label").toString(), QvCore::String("prototype label"));
+    EXPECT_EQ(run("TestItem.twice(4)").getDouble(), 8);
+    EXPECT_EQ(run("typeof TestItem").toString(), QvCore::String("function"));
+}
+
+TEST_F(ClassesTest, AnInvalidatedClassLeavesEveryEngine) {
+    QvScript::Engine other("other");
+    QvCore::Variant result;
+    ASSERT_EQ(other.evaluate("typeof TestItem", {}, result, nullptr), 0);
+    EXPECT_EQ(result.toString(), QvCore::String("function"));
+    run("var old = TestItem;");
+    QvCore::LiveObject::removeFactory("TestItem");
+    QvScript::Engine::invalidateClassAll("TestItem");
+    ASSERT_EQ(other.evaluate("typeof TestItem", {}, result, nullptr), 0);
+    EXPECT_EQ(result.toString(), QvCore::String("undefined"));
+    EXPECT_EQ(run("typeof TestItem").toString(), QvCore::String("undefined"));
+    EXPECT_NE(failureOf("new old(1)"), "");
+    EXPECT_NE(failureOf("old.label"), "");
+}
+
+TEST_F(ClassesTest, AScriptGlobalOfTheSameNameStays) {
+    QvScript::Engine other("other");
+    QvCore::Variant result;
+    QvCore::LiveObject::removeFactory("TestItem");
+    ASSERT_EQ(other.evaluate("var TestItem = 'mine';", {}, result, nullptr), 0);
+    auto* prototype = new TestItem();
+    QvCore::LiveObject::addFactory(prototype, QvCore::LiveObject::kFactoryFlags);
+    prototype->release();
+    ASSERT_EQ(other.evaluate("TestItem", {}, result, nullptr), 0);
+    EXPECT_EQ(result.toString(), QvCore::String("mine"));
+}
+
+} // namespace
+} // namespace QvScriptTest
