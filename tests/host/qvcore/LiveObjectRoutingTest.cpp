@@ -127,6 +127,18 @@ TEST_F(Routing, EnumerationFollowsMasksAndNamesEachIdOnce) {
     }
 }
 
+TEST_F(Routing, PropertyCopiesTakeNamedValuesAndLeaveMethodsOut) {
+    object->put('text', Variant("t"));
+    object->put(String("extra"), Variant(1));
+    THashTable<Variant> properties;
+    EXPECT_EQ(object->getObjectProperties(properties, 0x64010000), 0);
+    EXPECT_EQ(properties.getKeys(), (std::vector<String>{"text", "enabled", "children",
+                                                         "layoutDirection", "value", "extra"}));
+    Variant text;
+    ASSERT_TRUE(properties.find("text", text));
+    EXPECT_EQ(text, Variant("t"));
+}
+
 TEST_F(Routing, TypesAreTheLowHalfOfTheDeclaringRow) {
     EXPECT_EQ(object->getType('chld'), InfoType(0x41));
     EXPECT_EQ(object->getType('add '), InfoType(0x45));
