@@ -52,7 +52,7 @@ TEST_F(Win32World, KeyStateShowsHeldAndToggledBits) {
     win32sim::SetKeyToggled(VK_CAPITAL, true);
     BYTE keys[256];
     ASSERT_TRUE(GetKeyboardState(keys));
-    EXPECT_EQ(keys['A'], 0x80);
+    EXPECT_EQ(keys[static_cast<int>('A')], 0x80);
     EXPECT_EQ(keys[VK_CAPITAL], 0x01);
     EXPECT_LT(GetKeyState('A'), 0);
     EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 1);
