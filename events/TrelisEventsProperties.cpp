@@ -2,6 +2,7 @@
 #include "events/TrelisEventsProperties.h"
 
 #include "events/WzEventObject.h"
+#include "model/SharedComponent.h"
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
@@ -63,9 +64,7 @@ int EventsProperties::call(std::uint32_t id, const QvCore::Array& args, QvCore::
 }
 
 void registerEventsProperties(QvCore::LiveObject& global) {
-    auto* component = new TrelisEventsProperties();
-    global.addComponent(component);
-    component->release();
+    addNewComponent<TrelisEventsProperties>(global);
 }
 
 } // namespace Trelis

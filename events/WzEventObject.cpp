@@ -3,6 +3,7 @@
 
 #include "events/WzEventStaticProperties.h"
 #include "model/SharedComponent.h"
+#include "qvscript/Engine.h"
 
 namespace Trelis {
 
@@ -29,8 +30,9 @@ int WzEventObject::registerFactory() {
 }
 
 void WzEventObject::unregisterClass() {
-    // FIXME: also drop the class from every script engine once the engines can be named here.
-    removeFactory(getClassName());
+    const QvCore::String className = getClassName();
+    removeFactory(className);
+    QvScript::Engine::invalidateClassAll(className);
 }
 
 int WzEventObject::clone(QvCore::LiveObject*& out) {

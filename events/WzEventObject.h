@@ -17,7 +17,7 @@ public:
 
     // Registers this object as the factory of its class; the runtime's code.
     int registerFactory();
-    // Withdraws the class's factory.
+    // Withdraws the class's factory, also from every script engine.
     virtual void unregisterClass();
 
     const QvCore::String& getType() const { return mType; }

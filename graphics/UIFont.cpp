@@ -136,9 +136,7 @@ bool UIFont::notify(QvCore::DataMessage& message) {
 }
 
 void UIFont::registerTrelisProperties(QvCore::LiveObject& global) {
-    auto* component = new TrelisFontProperties();
-    global.addComponent(component);
-    component->release();
+    addNewComponent<TrelisFontProperties>(global);
 }
 
 int UIFont::getInstanceCount() {

@@ -2,6 +2,7 @@
 #include "graphics/UIImage.h"
 
 #include "graphics/TrelisImageProperties.h"
+#include "model/SharedComponent.h"
 #include "model/TrelisBase.h"
 
 namespace Trelis {
@@ -37,9 +38,7 @@ bool UIImage::notify(QvCore::DataMessage& message) {
 }
 
 void UIImage::registerTrelisProperties(QvCore::LiveObject& global) {
-    auto* component = new TrelisImageProperties();
-    global.addComponent(component);
-    component->release();
+    addNewComponent<TrelisImageProperties>(global);
 }
 
 } // namespace Trelis

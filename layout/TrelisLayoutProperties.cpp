@@ -2,6 +2,7 @@
 #include "layout/TrelisLayoutProperties.h"
 
 #include "layout/AlignmentValues.h"
+#include "model/SharedComponent.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/Variant.h"
 
@@ -34,9 +35,7 @@ int TrelisLayoutProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::V
 }
 
 void registerLayoutProperties(QvCore::LiveObject& global) {
-    auto* component = new TrelisLayoutProperties();
-    global.addComponent(component);
-    component->release();
+    addNewComponent<TrelisLayoutProperties>(global);
 }
 
 } // namespace Trelis

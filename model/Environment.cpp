@@ -3,6 +3,7 @@
 
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
+#include "model/SharedComponent.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/Variant.h"
 
@@ -55,9 +56,7 @@ int TrelisEnvironmentProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCo
 }
 
 void registerEnvironmentProperties(QvCore::LiveObject& global) {
-    auto* component = new TrelisEnvironmentProperties();
-    global.addComponent(component);
-    component->release();
+    addNewComponent<TrelisEnvironmentProperties>(global);
 }
 
 } // namespace Trelis

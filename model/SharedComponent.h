@@ -1,6 +1,8 @@
 // SharedComponent.h: one property component that all live instances of a class carry.
 #pragma once
 
+#include "qvcore/LiveObject.h"
+
 #include <cassert>
 
 namespace Trelis {
@@ -34,5 +36,13 @@ private:
     int mInstances = 0;
     Component* mComponent = nullptr; // one reference held while mInstances > 0
 };
+
+// Creates a component, adds it to the object, which then holds it, and drops the creating
+// reference: how the global object gains its members at init.
+template <class Component> void addNewComponent(QvCore::LiveObject& object) {
+    auto* component = new Component();
+    object.addComponent(component);
+    component->release();
+}
 
 } // namespace Trelis

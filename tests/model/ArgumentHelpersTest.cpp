@@ -3,12 +3,16 @@
 #include "model/RuntimeError.h"
 
 #include "qvcore/ErrorCodes.h"
+#include "qvcore/LiveObject.h"
+#include "qvcore/ScriptObject.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace Trelis {
 namespace {
@@ -114,6 +118,63 @@ TEST(ArgumentHelpers, ArrayIsCopiedOnlyFromAnArrayValue) {
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->length(), 2);
     EXPECT_FALSE(variantToArray(QvCore::Variant("[1,2]")));
+}
+
+// A script object with fixed own properties; a property named "broken" cannot be read.
+class PlainScriptObject : public QvCore::ScriptObject {
+public:
+    PlainScriptObject(const char* className, std::vector<std::pair<const char*, int>> properties)
+        : mClassName(className), mProperties(std::move(properties)) {}
+    QvCore::String getClassName() const override { return mClassName; }
+    int get(const QvCore::String& name, QvCore::Variant& value, QvCore::Error*) override {
+        for (const auto& property : mProperties) {
+            if (name != property.first || name == "broken") continue;
+            value = QvCore::Variant(property.second);
+            return 0;
+        }
+        return QvCore::kErrNotHandled;
+    }
+    void enumerate(std::vector<QvCore::String>& names) const override {
+        for (const auto& property : mProperties)
+            names.push_back(property.first);
+    }
+
+private:
+    QvCore::String mClassName;
+    std::vector<std::pair<const char*, int>> mProperties;
+};
+
+QvCore::Variant scriptValue(QvCore::ScriptObject* object) {
+    QvCore::Variant value(object);
+    object->release(); // the value holds it now
+    return value;
+}
+
+TEST(ArgumentHelpers, LiveObjectsArePassedAndPlainObjectsCopied) {
+    auto* live = new QvCore::LiveObject("Thing");
+    QvCore::LiveObject* same = variantToLiveObject(QvCore::Variant(live));
+    EXPECT_EQ(same, live);
+    EXPECT_EQ(live->getRefCount(), 2) << "one reference for the caller";
+    same->release();
+    live->release();
+
+    QvCore::LiveObject* copy =
+        variantToLiveObject(scriptValue(new PlainScriptObject("Object", {{"x", 1}, {"y", 2}})));
+    ASSERT_TRUE(copy);
+    QvCore::Variant y;
+    EXPECT_EQ(getPropertyByName(*copy, "y", y), 0);
+    EXPECT_EQ(y, QvCore::Variant(2));
+    EXPECT_NE(getPropertyByName(*copy, "z", y), 0) << "reading creates no member";
+    EXPECT_EQ(putPropertyByName(*copy, "z", QvCore::Variant(3)), 0);
+    EXPECT_EQ(getPropertyByName(*copy, "z", y), 0);
+    EXPECT_EQ(y, QvCore::Variant(3));
+    copy->release();
+
+    EXPECT_EQ(variantToLiveObject(scriptValue(new PlainScriptObject("Function", {}))), nullptr);
+    EXPECT_EQ(variantToLiveObject(scriptValue(new PlainScriptObject("Object", {{"broken", 1}}))),
+              nullptr)
+        << "a failed copy gives nothing";
+    EXPECT_EQ(variantToLiveObject(QvCore::Variant("text")), nullptr);
 }
 
 } // namespace

@@ -203,6 +203,45 @@ TEST_F(TrelisBaseTest, ReRegisteringTheCurrentWorkspaceNameLeavesNoCurrentWorksp
     EXPECT_TRUE(workspace.isNull());
 }
 
+TEST_F(TrelisBaseTest, DefaultWorkspaceHasTheScreenGeometryButCannotDock) {
+    UIWorkspace& workspace = *global().getCurrentWorkspace();
+    QvCore::Variant value;
+    EXPECT_EQ(workspace.get("name", value), 0);
+    EXPECT_EQ(value, QvCore::Variant("default"));
+    struct Member {
+        const char* name;
+        const char* field;
+        int expected;
+    };
+    const Member kMembers[] = {{"bounds", "right", 1920},
+                               {"location", "x", 0},
+                               {"size", "width", 1920},
+                               {"size", "height", 1080}};
+    for (const Member& m : kMembers) {
+        SCOPED_TRACE(std::string(m.name) + "." + m.field);
+        QvCore::Variant object;
+        ASSERT_EQ(workspace.get(m.name, object), 0);
+        ASSERT_TRUE(object.getLiveObject());
+        QvCore::Variant field;
+        EXPECT_EQ(object.getLiveObject()->get(m.field, field), 0);
+        EXPECT_EQ(field, QvCore::Variant(m.expected));
+    }
+    struct Call {
+        const char* name;
+        QvCore::Array args;
+        int code;
+    };
+    const Call kCalls[] = {{"add", {QvCore::Variant("tab"), QvCore::Variant("Title")}, -36},
+                           {"findElement", {QvCore::Variant("any")}, -33},
+                           {"remove", {QvCore::Variant(1)}, -36},
+                           {"add", {}, QvCore::kErrMissingArgument}};
+    for (const Call& c : kCalls) {
+        SCOPED_TRACE(c.name);
+        QvCore::Variant result;
+        EXPECT_EQ(workspace.call(c.name, c.args, result), c.code);
+    }
+}
+
 // ---- Modal depth ----
 
 struct ModalCalls {
