@@ -46,6 +46,27 @@ const char* const kFallbackFont = "Courier New:14";
 
 const ResourceDictionary kDefaultResourceDictionary = {0, nullptr, nullptr, nullptr};
 
+// A new plain script object, held by value.
+QvCore::LiveObject& newPlainObject(QvCore::Variant& value) {
+    auto* object = new QvCore::LiveObject("Object");
+    value.adoptLiveObject(object);
+    return *object;
+}
+
+int putListed(QvCore::LiveObject& object, const QvCore::String& name, QvCore::LiveObject* entry) {
+    return object.put(name, QvCore::Variant(entry), nullptr, kPutListed);
+}
+
+// One member per table entry, in registration order; stops at the first failing put.
+template <class T>
+int putEachEntry(const QvCore::THashTable<T*>& table, QvCore::LiveObject& object) {
+    int code = 0;
+    table.forEach([&](const QvCore::String& key, T* entry) {
+        if (code == 0) code = putListed(object, key, entry);
+    });
+    return code;
+}
+
 QvCore::String themeKey(const QvCore::String& kind, const QvCore::String& name) {
     return QvCore::String().print("%ls:%ls", kind.wstr(), name.wstr());
 }
@@ -81,12 +102,11 @@ TrelisBase::TrelisBase() : QvCore::LiveObject("Trelis") {
 }
 
 TrelisBase::~TrelisBase() {
-    // Whatever exit did not release goes now; exit leaves the tables empty.
+    // Whatever exit did not release goes now; exit leaves the tables empty. The log file closes
+    // with its owner.
     releaseTables();
     if (mCurrentWorkspace) mCurrentWorkspace->release();
     if (mCompatibility) mCompatibility->release();
-    if (mLogFile) mLogFile->close();
-    mLogEntryCount = 0;
     // Never left pointing at a destroyed object, also when two instances overlapped.
     if (sInstance == this) sInstance = nullptr;
     if (--sNumInstances == 0) {
@@ -158,38 +178,20 @@ int TrelisBase::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* err
 }
 
 int TrelisBase::readApplicationFonts(QvCore::Variant& value) {
-    auto* fonts = new QvCore::LiveObject("Object");
-    value.adoptLiveObject(fonts);
-    int code = 0;
-    mApplicationFonts.forEach([&](const QvCore::String& type, UIFont* font) {
-        if (code == 0)
-            code = fonts->put(type, QvCore::Variant(static_cast<QvCore::LiveObject*>(font)),
-                              nullptr, kPutListed);
-    });
-    if (code != 0) return code;
+    QvCore::LiveObject& fonts = newPlainObject(value);
+    if (const int code = putEachEntry(mApplicationFonts, fonts)) return code;
     // Palettes and windows without a font of their own use the dialog font.
     UIFont* dialogFont = nullptr;
     if (!mApplicationFonts.find("dialog", dialogFont)) return 0;
     for (const char* type : {"palette", "window"}) {
         if (mApplicationFonts.contains(type)) continue;
-        code = fonts->put(type, QvCore::Variant(static_cast<QvCore::LiveObject*>(dialogFont)),
-                          nullptr, kPutListed);
-        if (code != 0) return code;
+        if (const int code = putListed(fonts, type, dialogFont)) return code;
     }
     return 0;
 }
 
 int TrelisBase::readWorkspaces(QvCore::Variant& value) {
-    auto* workspaces = new QvCore::LiveObject("Object");
-    value.adoptLiveObject(workspaces);
-    int code = 0;
-    mWorkspaces.forEach([&](const QvCore::String& name, UIWorkspace* workspace) {
-        if (code == 0)
-            code =
-                workspaces->put(name, QvCore::Variant(static_cast<QvCore::LiveObject*>(workspace)),
-                                nullptr, kPutListed);
-    });
-    return code;
+    return putEachEntry(mWorkspaces, newPlainObject(value));
 }
 
 int TrelisBase::put(std::uint32_t id, const QvCore::Variant& value, QvCore::Error* error) {
