@@ -69,9 +69,12 @@ TEST_F(TrelisBaseTest, VersionsAndFrameworkNameComeFromTheFactory) {
     EXPECT_EQ(readString(global(), "frameworkName"), QvCore::String("TestFramework"));
 }
 
-TEST_F(TrelisBaseTest, CannotBeCloned) {
+TEST_F(TrelisBaseTest, CannotBeClonedOrConstructed) {
     QvCore::LiveObject* copy = nullptr;
     EXPECT_EQ(global().clone(copy), QvCore::kErrCannotCopy);
+    EXPECT_EQ(copy, nullptr);
+    EXPECT_EQ(QvCore::LiveObject::getFactory("Trelis"), &global());
+    EXPECT_EQ(QvCore::LiveObject::create("Trelis", {}, copy, nullptr), QvCore::kErrCannotCopy);
     EXPECT_EQ(copy, nullptr);
 }
 
@@ -82,9 +85,10 @@ TEST_F(TrelisBaseTest, InitPublishesTheComponentMembers) {
     QvCore::Variant value;
     EXPECT_EQ(constants->get("AFTER", value), 0);
     EXPECT_EQ(value, QvCore::Variant(8));
-    QvCore::Variant environment;
+    QvCore::Variant environment, again;
     QvCore::LiveObject* env = readObject(global(), "environment", environment);
     ASSERT_TRUE(env);
+    EXPECT_NE(readObject(global(), "environment", again), env) << "a fresh object per read";
     EXPECT_EQ(env->get("textDirection", value), 0);
     EXPECT_EQ(value, QvCore::Variant(0));
     QvCore::Variant events;
