@@ -5,6 +5,7 @@
 
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
+#include "qvcore/ErrorCodes.h"
 #include "qvcore/String.h"
 #include "qvcore/Variant.h"
 
@@ -39,6 +40,36 @@ void installPrint(QvScript::Engine& engine, std::ostream& out) {
         });
 }
 
+// The text of a line of source (1-based), without the white space around it.
+QvCore::String sourceLine(const std::string& source, int line) {
+    std::istringstream lines(source);
+    std::string text;
+    for (int number = 1; number <= line && std::getline(lines, text); ++number)
+        if (number == line) return QvCore::String::fromUTF8(text).strip();
+    return QvCore::String();
+}
+
+// assert(condition [, text]): a false condition throws "assertion failed: " with the text, or
+// else with the source line of the call when it is in the main script.
+void installAssert(QvScript::Engine& engine, const std::string& path, const std::string& source) {
+    engine.defineFunction("assert", [&engine, path, source](const QvCore::Array& args,
+                                                            QvCore::Variant& result,
+                                                            QvCore::Error* error) {
+        result.clear();
+        if (args[0].toBoolean()) return 0;
+        QvCore::String expression = args.length() > 1 ? args[1].toString() : QvCore::String();
+        QvCore::String file;
+        int line = 0;
+        if (expression.isEmpty() && engine.getCallerPosition(file, line) &&
+            file == QvCore::String::fromUTF8(path))
+            expression = sourceLine(source, line);
+        QvCore::String message("assertion failed");
+        if (!expression.isEmpty()) message += QvCore::String(": ") + expression;
+        error->push(QvCore::kErrScript, message);
+        return static_cast<int>(QvCore::kErrScript);
+    });
+}
+
 void installArguments(QvScript::Engine& engine, const std::vector<std::string>& arguments) {
     QvCore::Array list;
     for (const std::string& argument : arguments)
@@ -56,6 +87,7 @@ int HostApplication::run() {
     }
     QvScript::Engine engine(QvCore::String::fromUTF8(mOptions.engineName));
     installPrint(engine, mOut);
+    installAssert(engine, mOptions.scriptPath, source);
     installArguments(engine, mOptions.scriptArguments);
 
     QvCore::Variant result;

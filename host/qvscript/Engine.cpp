@@ -204,4 +204,26 @@ int Engine::getGlobal(const QvCore::String& name, QvCore::Variant& value) {
     return 0;
 }
 
+bool Engine::getCallerPosition(QvCore::String& fileName, int& line) const {
+    if (!mState || getCurrent() != this) return false;
+    EngineState& state = *mState;
+    bool found = false;
+    bool ok = state.protect([&](duk_context* ctx) {
+        // Level -1 is the host function itself; its caller is one below.
+        duk_inspect_callstack_entry(ctx, -2);
+        if (!duk_is_object(ctx, -1)) return;
+        duk_get_prop_string(ctx, -1, "lineNumber");
+        int number = duk_get_int(ctx, -1);
+        duk_get_prop_string(ctx, -2, "function");
+        duk_get_prop_string(ctx, -1, "fileName");
+        if (duk_is_string(ctx, -1) && number > 0) {
+            fileName = ScriptText::get(ctx, -1);
+            line = number;
+            found = true;
+        }
+    });
+    duk_pop(state.getContext());
+    return ok && found;
+}
+
 } // namespace QvScript

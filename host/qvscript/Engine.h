@@ -78,6 +78,9 @@ public:
     int defineFunction(const QvCore::String& name, HostFunction function);
     int putGlobal(const QvCore::String& name, const QvCore::Variant& value);
     int getGlobal(const QvCore::String& name, QvCore::Variant& value);
+    // While a host function runs: the file and line of the script code that called it. False
+    // when no script called (then both are left as they are).
+    bool getCallerPosition(QvCore::String& fileName, int& line) const;
 
     // Internal: the heap and its tables, null after shutdown.
     EngineState* getState() const { return mState.get(); }
