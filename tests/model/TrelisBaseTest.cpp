@@ -2,6 +2,7 @@
 #include "model/TrelisBase.h"
 #include "elements/UIWorkspace.h"
 #include "graphics/UIFont.h"
+#include "model/ElementBase.h"
 #include "support/ToolkitFixture.h"
 
 #include "qvcore/Error.h"
@@ -412,6 +413,20 @@ TEST(TrelisBaseLifecycle, StartsAndStopsRepeatedly) {
         global->release();
         expectNoLiveToolkitObjects();
     }
+}
+
+TEST(TrelisBaseLifecycle, ExitInvalidatesTheRootWindowHeldOnlyByItsFactory) {
+    auto* global = new TestTrelis();
+    ASSERT_EQ(global->start(), 0);
+    auto* root = new ElementBase("Window");
+    QvCore::LiveObject::addFactory(root, QvCore::LiveObject::kFactoryFlags);
+    root->release(); // the factory table holds the only reference, as the platform leaves it
+    EXPECT_EQ(global->stop(), 0);
+    EXPECT_FALSE(root->isValid());
+    EXPECT_EQ(root->getRefCount(), 1);
+    EXPECT_EQ(QvCore::LiveObject::removeFactory("Window"), 0);
+    global->release();
+    expectNoLiveToolkitObjects();
 }
 
 TEST(TrelisBaseLifecycle, ExitTellsFontsToStopListening) {
