@@ -326,5 +326,30 @@ TEST(GeometryValue, SharedComponentsLiveWithTheLastValue) {
     EXPECT_EQ(readMember(*again, "height"), QvCore::Variant(2)) << "rebuilt after the last went";
 }
 
+TEST(GeometryValue, EveryTableRowRoundTripsItsNameAndReadsBackWhatWasWritten) {
+    Held<Bounds> bounds(new Bounds(1, 2, 3, 4));
+    Held<Dimension> size(new Dimension(1, 2));
+    Held<Point> point(new Point(1, 2));
+    Held<Margins> margins(new Margins(1, 2, 3, 4));
+    const std::pair<GeometryValue*, int> kValues[] = {
+        {bounds.object, 8}, {size.object, 2}, {point.object, 2}, {margins.object, 4}};
+    for (const auto& [value, rows] : kValues) {
+        SCOPED_TRACE(value->getClassName().toUTF8());
+        std::vector<std::uint32_t> ids;
+        value->enumerate(ids, 0x20ff0000);
+        EXPECT_EQ(int(ids.size()), rows);
+        for (std::uint32_t id : ids) {
+            QvCore::String name;
+            ASSERT_EQ(value->getNameForID(id, name, 0xff0000), 0) << id;
+            SCOPED_TRACE(name.toUTF8());
+            std::uint32_t back = 0;
+            EXPECT_EQ(value->getIDForName(name, back, QvCore::kLookupOnly), 0);
+            EXPECT_EQ(back, id);
+            EXPECT_EQ(value->put(id, QvCore::Variant(7)), 0);
+            EXPECT_EQ(readMember(*value, name.toUTF8().c_str()), QvCore::Variant(7));
+        }
+    }
+}
+
 } // namespace
 } // namespace Trelis

@@ -70,6 +70,20 @@ TEST_F(TrelisBaseTest, VersionsAndFrameworkNameComeFromTheFactory) {
     EXPECT_EQ(readString(global(), "frameworkName"), QvCore::String("TestFramework"));
 }
 
+TEST_F(TrelisBaseTest, EveryPropertyRowIsAnswered) {
+    std::vector<std::uint32_t> ids;
+    global().enumerate(ids, 0x20ff0000 | QvCore::kEnumNoMethods);
+    EXPECT_EQ(ids.size(), 14u) << "9 of the table and 5 of the components";
+    for (std::uint32_t id : ids) {
+        QvCore::String name;
+        ASSERT_EQ(global().getNameForID(id, name, 0xff0000), 0) << id;
+        SCOPED_TRACE(name.toUTF8());
+        QvCore::Variant value;
+        EXPECT_EQ(global().get(id, value), 0);
+        EXPECT_TRUE(value.isDefined());
+    }
+}
+
 TEST_F(TrelisBaseTest, CannotBeClonedOrConstructed) {
     QvCore::LiveObject* copy = nullptr;
     EXPECT_EQ(global().clone(copy), QvCore::kErrCannotCopy);
