@@ -104,7 +104,7 @@ HostRecord* HostObjects::requireRecord(duk_context* ctx, duk_idx_t idx) {
     return record;
 }
 
-QvCore::LiveObject* HostObjects::resolve(duk_context* ctx, HostRecord& record) {
+QvCore::LiveObject* HostObjects::resolve(duk_context* ctx, HostRecord& record, Validity validity) {
     QvCore::LiveObject* object = record.kind == HostRecord::Kind::Class
                                      ? QvCore::LiveObject::getFactory(record.className)
                                      : record.object;
@@ -113,7 +113,15 @@ QvCore::LiveObject* HostObjects::resolve(duk_context* ctx, HostRecord& record) {
             ScriptErrors::throwCode(ctx, QvCore::kErrNotHandled, record.className);
         (void)duk_type_error(ctx, "the object has been released");
     }
+    if (validity == Validity::Required) requireValid(ctx, *object);
     return object;
+}
+
+// The runtime leaves it to the engine to refuse the members of invalidated objects.
+void HostObjects::requireValid(duk_context* ctx, QvCore::LiveObject& object) {
+    if (!object.isValid())
+        (void)duk_type_error(ctx, "the %s object is no longer valid",
+                             object.getClassName().toUTF8().c_str());
 }
 
 QvCore::LiveObject* HostObjects::toLiveObject(duk_context* ctx, duk_idx_t idx) {
@@ -216,7 +224,8 @@ duk_ret_t HostObjects::trapGet(duk_context* ctx) {
     EngineState& state = EngineState::of(ctx);
     HostObjects& self = state.getHostObjects();
     HostRecord* record = self.requireRecord(ctx, 0);
-    QvCore::LiveObject* object = self.resolve(ctx, *record);
+    // What instances inherit (toString) serves invalidated objects too.
+    QvCore::LiveObject* object = self.resolve(ctx, *record, Validity::Any);
     if (duk_is_symbol(ctx, 1)) {
         self.pushFallback(ctx, *record, 1);
         return 1;
@@ -227,6 +236,7 @@ duk_ret_t HostObjects::trapGet(duk_context* ctx) {
         self.pushFallback(ctx, *record, 1);
         return 1;
     }
+    requireValid(ctx, *object);
     if ((object->getType(id) & QvCore::kFlagKindMask) == QvCore::kInfoMethod) {
         self.pushMethod(ctx, id);
         return 1;
@@ -354,7 +364,7 @@ duk_ret_t HostObjects::liveToString(duk_context* ctx) {
     HostObjects& self = EngineState::of(ctx).getHostObjects();
     duk_push_this(ctx);
     HostRecord* record = self.requireRecord(ctx, -1);
-    ScriptText::push(ctx, self.resolve(ctx, *record)->toString());
+    ScriptText::push(ctx, self.resolve(ctx, *record, Validity::Any)->toString());
     return 1;
 }
 

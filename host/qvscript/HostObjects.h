@@ -81,7 +81,11 @@ private:
 
     HostRecord* recordAt(duk_context* ctx, duk_idx_t idx); // validated, or null
     HostRecord* requireRecord(duk_context* ctx, duk_idx_t idx);
-    QvCore::LiveObject* resolve(duk_context* ctx, HostRecord& record); // throws when gone
+    enum class Validity { Required, Any };
+    // The live object a record stands for; throws when it is gone or (unless Any) invalid.
+    QvCore::LiveObject* resolve(duk_context* ctx, HostRecord& record,
+                                Validity validity = Validity::Required);
+    static void requireValid(duk_context* ctx, QvCore::LiveObject& object);
     void pushMethod(duk_context* ctx, std::uint32_t id);
     void pushFallbackObject(duk_context* ctx, HostRecord& record);
     void pushFallback(duk_context* ctx, HostRecord& record, duk_idx_t keyIdx);

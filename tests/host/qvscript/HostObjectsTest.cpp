@@ -87,6 +87,18 @@ TEST_F(HostObjectsTest, MethodsNeedTheirObject) {
     EXPECT_EQ(run("var g = item.twice; g.call(item, 2)").getDouble(), 4);
 }
 
+TEST_F(HostObjectsTest, AnInvalidatedObjectRefusesItsMembersButKeepsItsIdentity) {
+    run("var kept = item;");
+    item->invalidate();
+    const char* const kAccesses[] = {"kept.value", "kept.value = 1", "kept.twice(1)",
+                                     "for (var k in kept) {}", "'value' in kept"};
+    for (const char* access : kAccesses) {
+        SCOPED_TRACE(access);
+        EXPECT_EQ(failureOf(access), "TypeError: the TestItem object is no longer valid");
+    }
+    EXPECT_TRUE(run("kept === item && String(kept) === '[object TestItem]'").getBoolean());
+}
+
 TEST_F(HostObjectsTest, ObjectsTheScriptDropsAreReleasedAndShutdownReleasesTheRest) {
     int before = TestItem::sLiving;
     engine->defineFunction("make",
