@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 namespace QvCore {
 
@@ -20,6 +21,17 @@ namespace QvCore {
 // neutral value (false, 0, the empty string, null pointers). Numbers, booleans, points and
 // rectangles are stored inline, so copying them allocates nothing.
 class Variant {
+    // Pointers a Variant takes: text, and (non-const) live and script objects.
+    template <class T> static constexpr bool isValuePointer() {
+        using Bare = std::remove_cv_t<T>;
+        if constexpr (std::is_same_v<Bare, char> || std::is_same_v<Bare, char16_t>)
+            return true;
+        else if constexpr (std::is_const_v<T> || !std::is_class_v<T>)
+            return false;
+        else
+            return std::is_base_of_v<LiveObject, T> || std::is_base_of_v<ScriptObject, T>;
+    }
+
 public:
     // Kind numbers as the toolkit tests them.
     enum Type : int {
@@ -50,6 +62,8 @@ public:
     Variant(const char16_t* value);
     Variant(LiveObject* object);   // adds a reference; a null pointer gives null
     Variant(ScriptObject* object); // adds a reference; a null pointer gives null
+    // Any other pointer would silently become a boolean: refused at compile time.
+    template <class T, std::enable_if_t<!isValuePointer<T>(), int> = 0> Variant(T*) = delete;
     Variant(const Point& value) : mType(kPoint) { mData.point = value; }
     Variant(const Rect& value) : mType(kRect) { mData.rect = value; }
     Variant(const Array& value); // copies the items into a new shared array

@@ -3,11 +3,13 @@
 #include "qvcore/Array.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/FileSpec.h"
+#include "qvcore/LiveObject.h"
 #include "qvcore/ScriptObject.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 
 using namespace QvCore;
 
@@ -37,6 +39,14 @@ TEST(Variant, KindsCarryTheNumbersTheToolkitTests) {
         EXPECT_EQ(c.value.validate(c.type == 3 ? 4 : 3), kErrWrongType);
     }
 }
+
+// Pointers other than text and live or script objects would become booleans: they are refused.
+struct Derived : QvCore::LiveObject {};
+static_assert(std::is_constructible_v<Variant, Derived*>, "a derived live object is an object");
+static_assert(std::is_constructible_v<Variant, NativeFunction*>, "a script object");
+static_assert(std::is_constructible_v<Variant, char*>, "text");
+static_assert(!std::is_constructible_v<Variant, int*>, "no pointer becomes a boolean");
+static_assert(!std::is_constructible_v<Variant, const Derived*>, "a const object cannot be held");
 
 TEST(Variant, GettersOfAnotherKindGiveNeutralValues) {
     Variant text("12");
