@@ -29,7 +29,7 @@ const DefaultSize kDefaultSizes[] = {
 };
 const DefaultSize kOtherClassSize = {nullptr, 80, 40};
 
-// Rows of a list box's default height: the item count, at most this many.
+// The most rows a list box's default height makes room for.
 constexpr int kListBoxDefaultRows = 4;
 constexpr int kListRowHeight = 20;
 
@@ -43,8 +43,9 @@ bool isClass(const ElementBase& element, const char* className) {
     return element.getClassName() == QvCore::String(className);
 }
 
-// The item count of a list box; an unreadable or empty collection counts as one row.
-int listBoxItemCount(ElementBase& listBox) {
+// The rows a list box shows by default: its item count up to the most, one for an empty or
+// unreadable collection, the most without items.
+int listBoxDefaultRows(ElementBase& listBox) {
     QvCore::Variant items;
     listBox.get(kWzProperty_Items, items, nullptr);
     if (items.isUndefined()) return kListBoxDefaultRows;
@@ -84,7 +85,7 @@ void FrameworkInfo::getDefaultSize(ElementBase& element, int& width, int& height
         return;
     }
     width = 80;
-    height = kListRowHeight * std::min(listBoxItemCount(element), kListBoxDefaultRows);
+    height = kListRowHeight * listBoxDefaultRows(element);
 }
 
 void FrameworkInfo::getDefaultSizeForClass(const QvCore::String& className, int& width,
