@@ -145,6 +145,10 @@ TEST_F(ClassesTest, StaticMembersAreThePrototypes) {
     EXPECT_EQ(run("TestItem.label").toString(), QvCore::String("prototype label"));
     EXPECT_EQ(run("TestItem.twice(4)").getDouble(), 8);
     EXPECT_EQ(run("typeof TestItem").toString(), QvCore::String("function"));
+    EXPECT_EQ(run("Object.keys(TestItem).join()").toString(),
+              QvCore::String("value,label,calls,twice,fail"));
+    EXPECT_EQ(run("JSON.stringify(new TestItem(1, 'j'))").toString(),
+              QvCore::String("{\"value\":1,\"label\":\"j\",\"calls\":0}"));
 }
 
 TEST_F(ClassesTest, AnInvalidatedClassLeavesEveryEngine) {

@@ -3,6 +3,8 @@
 
 #include "qvscript/InvokeMethod.h"
 
+#include <stdexcept>
+
 namespace QvScriptTest {
 namespace {
 
@@ -34,6 +36,16 @@ TEST_F(EngineTest, ReentryThroughTheHostIsBoundedToo) {
     EXPECT_NE(failureOf("function bounce(self) { again(self); } bounce(bounce);", &code), "");
     EXPECT_NE(code, 0);
     EXPECT_EQ(run("2 + 2").getDouble(), 4);
+}
+
+TEST_F(EngineTest, CppExceptionsFromTheHostEndAsScriptErrors) {
+    engine->defineFunction("throwing",
+                           [](const QvCore::Array&, QvCore::Variant&, QvCore::Error*) -> int {
+                               throw std::runtime_error("host failure");
+                           });
+    EXPECT_NE(failureOf("throwing();").find("host failure"), std::string::npos);
+    EXPECT_EQ(run("var r; try { throwing(); } catch (e) { r = 'caught'; } r").toString(),
+              QvCore::String("caught"));
 }
 
 TEST(EngineMemory, AllocationsBeyondTheLimitEndAsErrors) {
