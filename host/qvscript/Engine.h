@@ -82,9 +82,6 @@ public:
     // when no script called (then both are left as they are).
     bool getCallerPosition(QvCore::String& fileName, int& line) const;
 
-    // Internal: the heap and its tables, null after shutdown.
-    EngineState* getState() const { return mState.get(); }
-
 private:
     friend class EngineState;
     void unlink();

@@ -7,10 +7,10 @@
 
 #include "qvcore/ErrorCodes.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <stdexcept>
+#include <new>
 
 namespace QvScript {
 
@@ -99,7 +99,12 @@ EngineState::EngineState(Engine& engine, std::size_t memoryLimit)
         // The engine's own internals (coroutines, finalizers, heap access) stay out of reach.
         duk_push_global_object(ctx);
         duk_del_prop_string(ctx, -1, "Duktape");
-        duk_pop(ctx);
+        // Class names come from the original Object.prototype.toString, whatever scripts do.
+        duk_get_prop_string(ctx, -1, "Object");
+        duk_get_prop_string(ctx, -1, "prototype");
+        duk_get_prop_string(ctx, -1, "toString");
+        mClassOfSlot = pin(ctx, -1);
+        duk_pop_n(ctx, 4);
         mHostObjects.install(ctx);
     });
     duk_pop(mContext);
@@ -183,13 +188,11 @@ ScriptHandle* EngineState::handleFor(duk_context* ctx, duk_idx_t idx) {
     QvCore::String className("Function");
     if (!callable) {
         // "[object Date]" gives "Date".
-        duk_get_global_string(ctx, "Object");
-        duk_get_prop_string(ctx, -1, "prototype");
-        duk_get_prop_string(ctx, -1, "toString");
+        pushPinned(ctx, mClassOfSlot);
         duk_dup(ctx, idx);
         duk_call_method(ctx, 0);
         QvCore::String text = ScriptText::get(ctx, -1);
-        duk_pop_3(ctx);
+        duk_pop(ctx);
         className = text.substr(8, text.length() - 9);
     }
     int slot = pin(ctx, idx);

@@ -1,5 +1,5 @@
-// EngineState.h: what an engine keeps besides its name: the Duktape heap, its memory account,
-// the values it pins, its script-value handles and host objects, and the last failure.
+// EngineState.h: what an engine keeps besides its name and last failure: the Duktape heap, its
+// memory account, the values it pins, its script-value handles and its host objects.
 #pragma once
 
 #include "qvscript/Engine.h"
@@ -31,7 +31,6 @@ public:
 
     Engine& getEngine() const { return mEngine; }
     duk_context* getContext() const { return mContext; }
-    const std::shared_ptr<EngineLink>& getLink() const { return mLink; }
     HostObjects& getHostObjects() { return mHostObjects; }
     bool isClosing() const { return mClosing; }
     // The state of the engine whose heap a Duktape context belongs to.
@@ -67,8 +66,6 @@ public:
     void close();
 
 private:
-    struct Entry; // marks the engine current for the time of a protected call
-
     Engine& mEngine;
     std::shared_ptr<EngineLink> mLink;
     struct Allocator;
@@ -76,6 +73,7 @@ private:
     duk_context* mContext = nullptr;
     std::vector<int> mFreeSlots;
     int mNextSlot = 0;
+    int mClassOfSlot = -1; // Object.prototype.toString
     std::unordered_map<void*, ScriptHandle*> mHandles;
     HostObjects mHostObjects;
     std::vector<std::unique_ptr<Engine::HostFunction>> mHostFunctions;

@@ -42,7 +42,8 @@ HostObjects::~HostObjects() {
 }
 
 void HostObjects::install(duk_context* ctx) {
-    duk_push_object(ctx);
+    // No prototype: traps a script adds to Object.prototype must not reach our proxies.
+    duk_push_bare_object(ctx);
     putFunction(ctx, -1, "get", &trapGet, 3);
     putFunction(ctx, -1, "set", &trapSet, 4);
     putFunction(ctx, -1, "has", &trapHas, 2);

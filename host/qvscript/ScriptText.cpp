@@ -76,8 +76,4 @@ QvCore::String ScriptText::toText(duk_context* ctx, duk_idx_t idx) {
     return text;
 }
 
-std::string ScriptText::toUTF8(duk_context* ctx, duk_idx_t idx) {
-    return toText(ctx, idx).toUTF8();
-}
-
 } // namespace QvScript

@@ -17,8 +17,6 @@ public:
     static QvCore::String get(duk_context* ctx, duk_idx_t idx);
     // The script's own text form of any value (ToString; may run script code and throw).
     static QvCore::String toText(duk_context* ctx, duk_idx_t idx);
-    // UTF-8 for messages and output; lone surrogates become U+FFFD.
-    static std::string toUTF8(duk_context* ctx, duk_idx_t idx);
 };
 
 } // namespace QvScript
