@@ -43,6 +43,17 @@ TEST(EngineRegistry, CurrentIsTheEngineRunningTheInnermostCall) {
     EXPECT_EQ(Engine::getCurrent(), nullptr);
 }
 
+TEST_F(EngineTest, TheRunningEngineEvaluatesTextForTheHostInTheMiddleOfAScript) {
+    engine->defineFunction(
+        "stamp", [](const QvCore::Array& args, QvCore::Variant& result, QvCore::Error* error) {
+            QvCore::String text;
+            text.print("new Date(%.0f)", args[0].getDouble());
+            return Engine::getCurrent()->evaluate(text, {}, result, error);
+        });
+    EXPECT_TRUE(run("var d = stamp(5); d instanceof Date && d.getTime() === 5").getBoolean());
+    EXPECT_EQ(engine->getLastError(), 0);
+}
+
 struct ShutdownListener : QvCore::Listener {
     bool notify(QvCore::DataMessage& message) override {
         ids.push_back(message.getID());
