@@ -391,7 +391,6 @@ void HostObjects::syncClasses(duk_context* ctx) {
         duk_put_prop_string(ctx, target, kClassKey);
         HostRecord* record = newRecord(HostRecord::Kind::Class);
         record->className = name;
-        record->target = duk_get_heapptr(ctx, target);
         mClasses.emplace(name, record);
         duk_push_pointer(ctx, record);
         duk_put_prop_string(ctx, target, kRecordKey);

@@ -25,8 +25,8 @@ struct HostRecord {
     QvCore::LiveObject* object = nullptr;    // Instance
     QvCore::String className;                // Class
     QvCore::ScriptObject* foreign = nullptr; // Foreign
-    void* target = nullptr;                  // the proxy target (instances, classes)
-    int pinSlot = -1;                        // classes are pinned by the engine
+    void* target = nullptr;                  // Instance: the proxy target, which leads to the proxy
+    int pinSlot = -1;                        // Class: the pinned constructor
 };
 
 // Owned by the engine's state. Script objects that stand for live objects are proxies whose
