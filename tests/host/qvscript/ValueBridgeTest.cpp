@@ -113,6 +113,8 @@ TEST_F(EngineTest, FunctionsOfOtherEnginesAndOfCppRunWhereTheyBelong) {
     native->release();
     EXPECT_EQ(run("otherFunction(1) + ' ' + native(1, 2, 3)").toString(),
               QvCore::String("other:1 3"));
+    other.shutdown();
+    EXPECT_NE(failureOf("otherFunction(2)").find("shut down"), std::string::npos);
 }
 
 TEST_F(EngineTest, ValuesTooDeepOrTooLongEndAsScriptErrors) {
