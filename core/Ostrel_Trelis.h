@@ -1,0 +1,78 @@
+// Ostrel_Trelis.h: the entry object through which the host starts, drives and exits the toolkit,
+// and the two records the host gives it.
+#pragma once
+
+#include "model/TrelisBase.h"
+#include "win32/WinTypes.h"
+
+#include <memory>
+
+namespace Trelis {
+
+class Ostrel_ResourceNameService;
+class Ostrel_TrelisFactory;
+
+// The host's environment, copied at construction.
+struct ApplicationEnvironment {
+    void* hostData;  // the host's own word; the toolkit never reads it
+    HWND mainWindow; // the owner of the top-level windows that scripts create
+};
+
+// The host's callbacks, copied at construction.
+struct ApplicationCallbackFunctions {
+    void* clientData; // handed back with every callback
+    // Runs a method of a plain script object; start fails without it.
+    TrelisBase::InvokeScriptObjMethod invokeScriptObjMethodFunction;
+    // Told of every change of the modal depth; may be null.
+    TrelisBase::ModalDepthCallback modalDepthChangedFunction;
+};
+
+// The platform's global object. The host constructs it with new (holding the first reference),
+// starts it, exits it and releases it. Between a successful start and exit it owns the platform
+// factory and the resource-name service, and it undoes at exit the host-framework set-up that
+// its start made.
+class Ostrel_Trelis : public TrelisBase {
+public:
+    Ostrel_Trelis(const ApplicationEnvironment& environment,
+                  const ApplicationCallbackFunctions& callbacks);
+    // Exits first when still started.
+    ~Ostrel_Trelis() override;
+    Ostrel_Trelis(const Ostrel_Trelis&) = delete; // the one global object
+    Ostrel_Trelis& operator=(const Ostrel_Trelis&) = delete;
+
+    // Sets up the host framework when the host has not, initialises the toolkit, records the
+    // invoke callback, creates the service and the factory, registers the resources and the
+    // theme colours. A failure undoes what this call made and answers its code (also pushed):
+    // 2 "invokeScriptObjMethodFunction" without the invoke callback, -28 out of memory, 551
+    // any other exception.
+    virtual int start(QvCore::Error* error);
+    // Ignored unless started.
+    virtual void registerAppMainWindow(HWND mainWindow);
+    virtual const ApplicationEnvironment& getAppEnvironment() const { return mEnvironment; }
+    virtual const ApplicationCallbackFunctions& getAppCallbacks() const { return mCallbacks; }
+    // Registers the seven theme colours ("brush" and "pen" values) from the host theme,
+    // replacing those of an earlier call; nothing without a host theme.
+    virtual void registerThemeColors();
+
+    // 501 when not started (nothing pushed); else the toolkit's exit code.
+    int exit(QvCore::Error* error) override;
+    // Hosts cannot register theme values through the entry object: does nothing, answers 0.
+    int registerTheme(const QvCore::String& kind, const QvCore::String& name,
+                      const QvCore::Variant& value) override;
+    bool isInitialized() const override { return mStarted; }
+
+private:
+    void runStartSteps(bool& initialized);
+    void undoStart(bool initialized, bool madeHostFramework);
+    void releasePlatformObjects();
+
+    ApplicationEnvironment mEnvironment;
+    ApplicationCallbackFunctions mCallbacks;
+    bool mStarted = false;
+    std::unique_ptr<Ostrel_TrelisFactory> mFactory;
+    std::unique_ptr<Ostrel_ResourceNameService> mService;
+    // True when start set the host framework up itself; outlives exit.
+    bool mHostFrameworkFlag = false;
+};
+
+} // namespace Trelis
