@@ -1,0 +1,37 @@
+// EventHandlerData.cpp: listener records and their engine registration.
+#include "events/EventHandlerData.h"
+
+#include "qvscript/Engine.h"
+
+namespace QvObjects {
+
+EventHandlerData::EventHandlerData(const QvCore::String& type, const QvCore::Variant& handler,
+                                   const QvCore::String& engineName, bool capture)
+    : mType(type), mEngineName(engineName), mCapture(capture) {
+    setHandler(handler);
+}
+
+void EventHandlerData::setHandler(const QvCore::Variant& handler) {
+    if (QvScript::Engine* old = mHandler.getVarnexEngine()) stopListening(*old);
+    mHandler = handler;
+    if (QvScript::Engine* engine = mHandler.getVarnexEngine()) listenTo(*engine);
+}
+
+bool EventHandlerData::matches(const QvCore::String& type, const QvCore::Variant& handler,
+                               const QvCore::String& engineName, bool capture) const {
+    if (capture != mCapture || type != mType || engineName != mEngineName) return false;
+    const bool mineIsObject = mHandler.isScriptObject() || mHandler.isLiveObject();
+    const bool theirsIsObject = handler.isScriptObject() || handler.isLiveObject();
+    // Functions by identity: the engine gives every function the same text form.
+    if (mineIsObject || theirsIsObject) return mHandler == handler;
+    return mHandler.toString() == handler.toString();
+}
+
+bool EventHandlerData::notify(QvCore::DataMessage& message) {
+    if (message.getID() != QvScript::Engine::kMsgShutdown) return false;
+    if (message.getSender()) stopListening(*message.getSender());
+    mHandler.setNull();
+    return false;
+}
+
+} // namespace QvObjects

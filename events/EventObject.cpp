@@ -1,0 +1,96 @@
+// EventObject.cpp: event state and the guarded entry into dispatch.
+#include "events/EventObject.h"
+
+#include "events/EventTarget.h"
+#include "qvcore/Error.h"
+#include "qvcore/ErrorCodes.h"
+#include "qvcore/Time.h"
+#include "qvscript/Engine.h"
+
+#include <new>
+
+namespace QvObjects {
+
+namespace {
+
+constexpr int kErrOutOfMemory = -28;
+constexpr int kErrDispatchFailed = -29;
+
+// Replaces a counted reference.
+void replaceReference(QvCore::LiveObject*& slot, QvCore::LiveObject* object) {
+    if (object) object->addRef();
+    if (slot) slot->release();
+    slot = object;
+}
+
+} // namespace
+
+EventObject::EventObject(const QvCore::String& className)
+    : EventObject(className, "event", true, false, false) {}
+
+EventObject::EventObject(const QvCore::String& className, const QvCore::String& type, bool captures,
+                         bool bubbles, bool cancelable)
+    : QvCore::LiveObject(className), mType(type), mTimeStamp(QvCore::Time::getUTCTime()),
+      mCaptures(captures), mBubbles(bubbles), mCancelable(cancelable) {}
+
+EventObject::~EventObject() {
+    setCurrentTarget(nullptr);
+    setTarget(nullptr);
+}
+
+void* EventObject::getAs(std::uint32_t id) {
+    return id == kClassID ? this : QvCore::LiveObject::getAs(id);
+}
+
+const void* EventObject::getAs(std::uint32_t id) const {
+    return id == kClassID ? this : QvCore::LiveObject::getAs(id);
+}
+
+void EventObject::touchTimeStamp() {
+    mTimeStamp = QvCore::Time::getUTCTime();
+}
+
+void EventObject::setTarget(QvCore::LiveObject* target) {
+    replaceReference(mTarget, target);
+}
+
+void EventObject::setCurrentTarget(QvCore::LiveObject* target) {
+    replaceReference(mCurrentTarget, target);
+}
+
+int EventObject::dispatch(QvCore::LiveObject& target, QvCore::Error* error) {
+    if (mDispatching) {
+        // A second run would reset the phase and targets under the running one.
+        if (error)
+            error->push(QvCore::kErrGeneral,
+                        QvCore::Variant("the event is already being dispatched; dispatch it "
+                                        "again after dispatchEvent has returned"));
+        return QvCore::kErrGeneral;
+    }
+    if (!EventTarget::getEventTargetComponent(target))
+        return setError(QvCore::kErrNoEventTarget, 0, error);
+    QvCore::LiveObject::addRef(); // a listener may drop the script's last reference
+    mDispatching = true;
+    setTarget(&target);
+    int code = 0;
+    try {
+        code = EventTarget::dispatchThroughPath(*this, target, error);
+    } catch (const std::bad_alloc&) {
+        code = kErrOutOfMemory;
+    } catch (...) {
+        code = kErrDispatchFailed;
+    }
+    setTarget(nullptr);
+    mDispatching = false;
+    if (code < 0 && error) error->push(code);
+    QvCore::LiveObject::release();
+    return code;
+}
+
+void EventObject::unregisterClass() {
+    const QvCore::String className = getClassName();
+    removeFactory(className);
+    QvScript::Engine::invalidateClassAll(className);
+}
+
+} // namespace QvObjects

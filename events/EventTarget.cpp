@@ -1,0 +1,321 @@
+// EventTarget.cpp: listener lists, the script methods of event targets, and dispatch along the
+// event path (capture, target, bubble).
+#include "events/EventTarget.h"
+
+#include "events/EventHandlerData.h"
+#include "events/EventObject.h"
+#include "qvcore/Array.h"
+#include "qvcore/Error.h"
+#include "qvcore/ErrorCodes.h"
+#include "qvscript/Engine.h"
+
+namespace QvObjects {
+
+namespace {
+
+constexpr std::uint32_t kFlagsMethod = 0xFF0005;
+
+QvCore::String currentEngineName() {
+    QvScript::Engine* engine = QvScript::Engine::getCurrent();
+    return engine ? engine->getName() : QvCore::String();
+}
+
+bool isScriptFunction(const QvCore::Variant& value) {
+    return value.isScriptObject() && value.getClassName() == "Function";
+}
+
+} // namespace
+
+// ---- Listener lists ----
+
+EventListenerList::EventListenerList() = default;
+EventListenerList::~EventListenerList() = default;
+
+const QvCore::LivePropertyInfo EventTarget::kRows[] = {
+    {"addEventListener", kAddEventListenerID, kFlagsMethod, nullptr},
+    {"removeEventListener", kRemoveEventListenerID, kFlagsMethod, nullptr},
+    {"dispatchEvent", kDispatchEventID, kFlagsMethod, nullptr},
+    {}, // end of table
+};
+
+Trelis::SharedPropertyManager EventTarget::sManager(EventTarget::kRows);
+
+EventTarget::EventTarget(std::uint32_t parentPropertyID)
+    : SharedManagerUser(sManager), mParentPropertyID(parentPropertyID) {}
+
+EventTarget::~EventTarget() = default;
+
+QvCore::InfoType EventTarget::getType(std::uint32_t id) {
+    if (id == kComponentTypeID) return QvCore::kInfoReadOnly;
+    return QvCore::LiveComponent::getType(id);
+}
+
+EventTarget* EventTarget::getEventTargetComponent(QvCore::LiveObject& object) {
+    return static_cast<EventTarget*>(object.getComponent(kComponentTypeID));
+}
+
+EventListenerList* EventTarget::findList(const QvCore::String& type) {
+    std::unique_ptr<EventListenerList>* list = mLists.lookup(type);
+    return list ? list->get() : nullptr;
+}
+
+int EventTarget::getParent(QvCore::LiveObject&, QvCore::Variant& value) {
+    value.clear();
+    return QvCore::kErrNotHandled;
+}
+
+QvCore::String EventTarget::resolveEngineName(const QvCore::Variant& handler,
+                                              const QvCore::String& engineName) {
+    if (isScriptFunction(handler))
+        if (QvScript::Engine* engine = handler.getVarnexEngine()) return engine->getName();
+    return engineName;
+}
+
+bool EventTarget::addEventListener(const QvCore::String& type, const QvCore::Variant& handler,
+                                   bool capture, const QvCore::String& engineName) {
+    const QvCore::String engine = resolveEngineName(handler, engineName);
+    EventListenerList* list = findList(type);
+    if (list) {
+        for (const auto& record : list->records)
+            if (record->matches(type, handler, engine, capture)) return false;
+    } else {
+        mLists.set(type, std::make_unique<EventListenerList>());
+        list = findList(type);
+    }
+    list->records.push_back(std::make_unique<EventHandlerData>(type, handler, engine, capture));
+    list->dirty = true;
+    purgeList(*list);
+    return true;
+}
+
+bool EventTarget::removeEventListener(const QvCore::String& type, const QvCore::Variant& handler,
+                                      bool capture, const QvCore::String& engineName) {
+    EventListenerList* list = findList(type);
+    if (!list) return false;
+    const QvCore::String engine = resolveEngineName(handler, engineName);
+    for (const auto& record : list->records) {
+        if (!record->matches(type, handler, engine, capture)) continue;
+        record->setState(EventHandlerData::kRemoved);
+        list->dirty = true;
+        purgeList(*list);
+        return true;
+    }
+    return false;
+}
+
+void EventTarget::purgeList(EventListenerList& list) {
+    if (list.depth != 0 || !list.dirty) return;
+    auto& records = list.records;
+    for (auto it = records.begin(); it != records.end();) {
+        if ((*it)->getState() == EventHandlerData::kRemoved) {
+            it = records.erase(it);
+            continue;
+        }
+        (*it)->setState(EventHandlerData::kLive);
+        ++it;
+    }
+    list.dirty = false;
+}
+
+// ---- Script methods ----
+
+int EventTarget::call(QvCore::LiveObject& owner, std::uint32_t id, const QvCore::Array& args,
+                      QvCore::Variant& result, QvCore::Error* error) {
+    switch (id) {
+    case kAddEventListenerID:
+    case kRemoveEventListenerID: {
+        result.clear();
+        if (args.length() < 2) {
+            if (id == kAddEventListenerID) return 0; // silently nothing, as scripts expect
+            return setError(QvCore::kErrMissingArgument, id, error);
+        }
+        const QvCore::String type = args[0].toString();
+        const bool capture = args[2].toBoolean();
+        const bool done = id == kAddEventListenerID
+                              ? addEventListener(type, args[1], capture, currentEngineName())
+                              : removeEventListener(type, args[1], capture, currentEngineName());
+        result = QvCore::Variant(done);
+        return 0;
+    }
+    case kDispatchEventID: {
+        result.clear();
+        QvCore::LiveObject* object = args[0].getLiveObject();
+        auto* event =
+            object ? static_cast<EventObject*>(object->getAs(EventObject::kClassID)) : nullptr;
+        if (!event) return 0;
+        QvCore::Variant keep(object); // the listeners may drop the script's reference
+        const int code = event->dispatch(owner, error);
+        if (code != 0) return code;
+        result = QvCore::Variant(!event->isDefaultPrevented());
+        return 0;
+    }
+    default: return QvCore::LiveComponent::call(owner, id, args, result, error);
+    }
+}
+
+// ---- Dispatch ----
+
+namespace {
+
+// One node of the event path with the list it is dispatched through. Holds the node and its
+// target component for the whole dispatch, so that listeners cannot destroy either.
+struct PathNode {
+    QvCore::LiveObject* node;
+    EventTarget* component;
+    EventListenerList* list;
+};
+
+class EventPath {
+public:
+    EventPath() = default;
+    EventPath(const EventPath&) = delete;
+    EventPath& operator=(const EventPath&) = delete;
+    // Step 8, also when an exception passes: references dropped, lists unmarked.
+    ~EventPath() {
+        for (PathNode& entry : mNodes) {
+            --entry.list->depth;
+            entry.component->release();
+            entry.node->release();
+        }
+    }
+
+    void append(QvCore::LiveObject& node, EventTarget& component, EventListenerList& list) {
+        mNodes.reserve(mNodes.size() + 1);
+        node.addRef();
+        component.addRef();
+        ++list.depth;
+        mNodes.push_back({&node, &component, &list});
+    }
+    bool isEmpty() const { return mNodes.empty(); }
+    int size() const { return static_cast<int>(mNodes.size()); }
+    const PathNode& operator[](int index) const { return mNodes[static_cast<std::size_t>(index)]; }
+    // Step 5: listeners added during the capture phase take part from here on.
+    void purgeLists() {
+        for (PathNode& entry : mNodes) {
+            --entry.list->depth;
+            EventTarget::purgeList(*entry.list);
+            ++entry.list->depth;
+        }
+    }
+
+private:
+    std::vector<PathNode> mNodes;
+};
+
+} // namespace
+
+namespace {
+
+// Step 1: the target, then each parent read through the target component's parent property,
+// keeping the nodes that have a list for the type. Ends at the first value that is not a live
+// object, at a failing read, and at a node met before (a parent chain that loops).
+void buildPath(EventPath& path, EventObject& event, QvCore::LiveObject& target,
+               const EventTarget& targetComponent) {
+    const std::uint32_t parentID = targetComponent.getParentPropertyID();
+    const bool wholePath = event.capturesEvent() || event.bubbles();
+    std::vector<const QvCore::LiveObject*> visited;
+    QvCore::Variant current(&target);
+    while (QvCore::LiveObject* node = current.getLiveObject()) {
+        visited.push_back(node);
+        EventTarget* component = EventTarget::getEventTargetComponent(*node);
+        if (component)
+            if (EventListenerList* list = component->findList(event.getType()))
+                path.append(*node, *component, *list);
+        if (!wholePath) break;
+        QvCore::Variant parent;
+        const int code = parentID != 0 ? node->get(parentID, parent)
+                         : component   ? component->getParent(*node, parent)
+                                       : QvCore::kErrNotHandled;
+        if (code != 0) break;
+        QvCore::LiveObject* next = parent.getLiveObject();
+        for (const QvCore::LiveObject* seen : visited)
+            if (seen == next) next = nullptr;
+        if (!next) break;
+        current = std::move(parent);
+    }
+}
+
+// Runs the listeners of one node for a phase: the code of the last one that ran (0 when none),
+// with its error entries in lastError.
+int runListeners(const PathNode& entry, EventObject& event, bool capture,
+                 QvCore::Error& lastError) {
+    const QvCore::Array args{QvCore::Variant(static_cast<QvCore::LiveObject*>(&event))};
+    const QvCore::Variant thisNode(entry.node);
+    auto& records = entry.list->records;
+    int code = 0;
+    // By index, re-reading the length: listeners may append records (they stay pending).
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EventHandlerData& record = *records[i];
+        if (record.isCapture() != capture || record.getState() != EventHandlerData::kLive) continue;
+        QvScript::Engine* engine = QvScript::Engine::findEngine(record.getEngineName());
+        if (!engine) continue;
+        const QvCore::Variant handler = record.getHandler(); // the call may change the record
+        if (handler.isUndefined()) {
+            EventMessage message(record.getType(), handler, engine);
+            if (entry.node->notify(message)) record.setHandler(message.getHandler());
+            continue;
+        }
+        if (handler.isNull()) continue;
+        QvCore::Error error;
+        QvCore::Variant result;
+        if (isScriptFunction(handler))
+            code = engine->call(handler, thisNode, args, result, &error);
+        else
+            code = engine->evaluate(handler.toString(), thisNode, result, &error);
+        lastError = error;
+    }
+    return code;
+}
+
+// Runs one phase over the path in the given direction, skipping the target.
+void runPhase(const EventPath& path, EventObject& event, QvCore::LiveObject& target,
+              EventObject::Phase phase, bool outward) {
+    const bool capture = phase == EventObject::kCapturingPhase;
+    const int count = path.size();
+    for (int step = 0; step < count && !event.isStopped(); ++step) {
+        const PathNode& entry = path[outward ? step : count - 1 - step];
+        if (entry.node == &target) continue;
+        event.setPhase(phase);
+        event.setCurrentTarget(entry.node);
+        QvCore::Error ignored; // errors outside the target phase do not stop the dispatch
+        runListeners(entry, event, capture, ignored);
+    }
+}
+
+// Step 8 for the event's own fields, also when an exception passes.
+struct EventReset {
+    EventObject& event;
+    ~EventReset() {
+        event.setCurrentTarget(nullptr);
+        event.setPhase(EventObject::kNotDispatching);
+    }
+};
+
+} // namespace
+
+int EventTarget::dispatchThroughPath(EventObject& event, QvCore::LiveObject& target,
+                                     QvCore::Error* error) {
+    EventTarget* targetComponent = getEventTargetComponent(target);
+    if (!targetComponent) return QvCore::kErrNoEventTarget;
+    EventReset reset{event};
+    EventPath path; // steps 1 and 2: nodes held, lists marked
+    buildPath(path, event, target, *targetComponent);
+    if (path.isEmpty()) return 0;
+
+    if (event.capturesEvent()) runPhase(path, event, target, EventObject::kCapturingPhase, false);
+    path.purgeLists();
+
+    int code = 0;
+    if (!event.isStopped() && path[0].node == &target) {
+        event.setPhase(EventObject::kAtTarget);
+        event.setCurrentTarget(&target);
+        QvCore::Error targetError;
+        code = runListeners(path[0], event, false, targetError);
+        if (code != 0 && error) error->push(targetError);
+    }
+    if (code == 0 && event.bubbles())
+        runPhase(path, event, target, EventObject::kBubblingPhase, true);
+    return code;
+}
+
+} // namespace QvObjects

@@ -1,0 +1,48 @@
+// WzUIEventProperties.cpp: view, detail and initUIEvent of "UIEvent" objects.
+#include "events/WzUIEventProperties.h"
+
+#include "events/WzEventObject.h"
+#include "qvcore/ErrorCodes.h"
+
+namespace Trelis {
+
+namespace {
+
+constexpr std::uint32_t kViewID = 1100;
+constexpr std::uint32_t kInitUIEventID = 101;
+
+} // namespace
+
+const QvCore::LivePropertyInfo WzUIEventProperties::kRows[] = {
+    {"view", kViewID, 0x10001, nullptr},
+    {"detail", kDetailID, 0x10001, nullptr},
+    {"initUIEvent", kInitUIEventID, 0x10005, nullptr},
+    {}, // end of table
+};
+
+SharedPropertyManager WzUIEventProperties::sManager(WzUIEventProperties::kRows);
+
+WzUIEventProperties::WzUIEventProperties() : SharedManagerUser(sManager) {}
+
+int WzUIEventProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
+                             QvCore::Error* error) {
+    auto* event = dynamic_cast<WzUIEventObject*>(&object);
+    if (!event) return setError(QvCore::kErrNotHandled, id, error);
+    switch (id) {
+    case kViewID: value = event->getView(); return 0;
+    case kDetailID: value = QvCore::Variant(event->getDetail()); return 0;
+    default: return setError(QvCore::kErrNotHandled, id, error);
+    }
+}
+
+int WzUIEventProperties::call(QvCore::LiveObject& object, std::uint32_t id,
+                              const QvCore::Array& args, QvCore::Variant& result,
+                              QvCore::Error* error) {
+    auto* event = dynamic_cast<WzUIEventObject*>(&object);
+    if (!event || id != kInitUIEventID)
+        return QvCore::LiveComponent::call(object, id, args, result, error);
+    result.clear();
+    return event->initEventFromArgs(args, error);
+}
+
+} // namespace Trelis
