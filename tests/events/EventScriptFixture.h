@@ -1,0 +1,51 @@
+// EventScriptFixture.h: a script engine with a three-level tree of event targets (window > group
+// > button) and the `events` object as globals, for dispatch scenarios written as scripts.
+#pragma once
+
+#include "qvcore/LiveObject.h"
+#include "qvscript/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Trelis {
+
+// A node of the test tree: an event target whose 'prnt' answers its parent (held counted), or
+// undefined at the top. Created with one reference for the creator.
+class TestEventNode : public QvCore::LiveObject {
+public:
+    TestEventNode(const char* name, TestEventNode* parent);
+    ~TestEventNode() override;
+
+    using QvCore::LiveObject::get;
+    int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error = nullptr) override;
+    QvCore::String toString() const override { return mName; }
+
+    // Points the parent somewhere else (null: none); for paths that change or loop.
+    void setParent(QvCore::LiveObject* parent);
+
+private:
+    QvCore::String mName;
+    QvCore::LiveObject* mParent; // counted
+};
+
+class EventScriptFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs script text in the main engine; the test fails on a script error.
+    QvCore::Variant run(const char* text);
+    // Runs script text that is expected to fail; answers its code.
+    int runFailing(const char* text);
+    // The text of the global `log` array joined by spaces (listeners push into it).
+    std::string log();
+
+    std::unique_ptr<QvScript::Engine> mEngine;
+    TestEventNode* mWindow = nullptr;
+    TestEventNode* mGroup = nullptr;
+    TestEventNode* mButton = nullptr;
+};
+
+} // namespace Trelis
