@@ -64,6 +64,7 @@ Ostrel_Trelis::~Ostrel_Trelis() {
 // ---- Start and exit ----
 
 int Ostrel_Trelis::start(QvCore::Error* error) {
+    if (isInitialized()) return 0; // a second factory and service would replace the live ones
     const bool hostFrameworkBefore = mHostFrameworkFlag;
     bool initialized = false;
     const int code = runGuarded(error, [&] { runStartSteps(initialized); });

@@ -44,7 +44,7 @@ public:
     // invoke callback, creates the service and the factory, registers the resources and the
     // theme colours. A failure undoes what this call made and answers its code (also pushed):
     // 2 "invokeScriptObjMethodFunction" without the invoke callback, -28 out of memory, 551
-    // any other exception.
+    // any other exception. A started toolkit answers 0 and stays as it is.
     virtual int start(QvCore::Error* error);
     // Ignored unless started.
     virtual void registerAppMainWindow(HWND mainWindow);

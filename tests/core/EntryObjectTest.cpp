@@ -61,6 +61,9 @@ TEST_F(EntryObject, StartSetsUpTheToolkitAndExitTakesItDown) {
               Ostrel_TrelisFactory::getPlatformInstance()->getPlatformResourceService());
     EXPECT_EQ(QvCore::LiveObject::getFactory("Trelis"), &entry);
     EXPECT_TRUE(toolkitOwnsHostFramework());
+    Factory* factory = Factory::getInstance();
+    EXPECT_EQ(entry.start(nullptr), 0) << "a second start changes nothing";
+    EXPECT_EQ(Factory::getInstance(), factory);
 
     QvCore::Error error;
     EXPECT_EQ(entry.exit(&error), 0);
