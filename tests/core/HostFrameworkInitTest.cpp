@@ -20,7 +20,9 @@
 
 #include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace Trelis {
 
@@ -144,6 +146,37 @@ TEST_F(HostFramework, KeyframeTableHasItsStatedShape) {
         EXPECT_EQ(ids.count(missing), 0u) << missing;
     EXPECT_EQ(keys, (std::set<float>{0.0f, 0.5f, 0.501f, 1.0f}));
     EXPECT_EQ(kKeyframeThemeTable[0].colorId, 304u);
+}
+
+TEST_F(HostFramework, KeyframeTableBlocksHaveTheirStatedForms) {
+    // A block's form: its keys in order, "*" marking a row with the flag set.
+    std::map<std::string, int> forms;
+    std::string form;
+    auto endBlock = [&] {
+        if (!form.empty()) ++forms[form];
+        form.clear();
+    };
+    for (std::size_t i = 0; i < kKeyframeThemeTableSize; ++i) {
+        const KeyframeThemeEntry& row = kKeyframeThemeTable[i];
+        if (row.op == KeyframeThemeEntry::kClearKeyValues) {
+            endBlock();
+            form = "|";
+            continue;
+        }
+        std::ostringstream key;
+        key << row.key << (row.flag ? "*" : "") << "|";
+        form += key.str();
+    }
+    endBlock();
+    const std::map<std::string, int> expected = {
+        {"|0|0.5*|0.501|1|", 341 + 5 - 4}, // the usual block
+        {"|0|0.5*|0.501*|1|", 4},          // four of the five later blocks
+        {"|0*|", 12},
+        {"|0|", 2},
+        {"|0|1|", 4},
+        {"|1|0.5|0|", 1}, // id 304
+    };
+    EXPECT_EQ(forms, expected);
 }
 
 TEST_F(HostFramework, ThemeEvaluatesTheTableAtItsBrightness) {
