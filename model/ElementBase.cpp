@@ -1,51 +1,179 @@
-// ElementBase.cpp: element identity and stored property values.
+// ElementBase.cpp: the element's construction, identity, invalidation and destruction.
 #include "model/ElementBase.h"
+
+#include "events/WzEventTarget.h"
+#include "model/PropertyIds.h"
+#include "model/RuntimeError.h"
+#include "model/UIWidget.h"
+#include "qvcore/Error.h"
+#include "qvcore/ErrorCodes.h"
+#include "qvcore/LivePropertyManager.h"
+
+#include <cassert>
 
 namespace Trelis {
 
-ElementBase::ElementBase(const QvCore::String& className) : QvCore::LiveObject(className) {}
+namespace {
+
+constexpr int kErrNoPlatformObject = -33;
+
+} // namespace
+
+// ---- Construction ----
+
+ElementBase::ElementBase(const QvCore::String& className, const QvCore::String& type,
+                         const QvCore::String& name, std::uint32_t attributes, ElementBase* parent,
+                         const char* defaultEventName, WidgetCreator creator)
+    : QvCore::LiveObject(className), mType(type), mName(name), mParent(parent),
+      mAttributes(attributes), mDefaultEventName(defaultEventName) {
+    if (creator) setWidgetCreator(QvCore::String(), creator);
+    if (mParent && !mName.isEmpty()) {
+        QvCore::Array args;
+        args.append(QvCore::Variant(mName));
+        args.append(QvCore::Variant(static_cast<QvCore::LiveObject*>(this)));
+        QvCore::Variant result;
+        mParent->call(kWzProperty_AddNamedChild, args, result);
+    }
+    // Events bubble along the element's `parent` member.
+    mEventTarget = new WzEventTarget(kWzProperty_Parent);
+    addComponent(mEventTarget);
+    logTrace("Created");
+}
+
+ElementBase::~ElementBase() {
+    if (mEventTarget) {
+        removeComponent(mEventTarget);
+        mEventTarget->release();
+        mEventTarget = nullptr;
+    }
+    while (!mChildren.isEmpty())
+        removeChild(mChildren[mChildren.length() - 1]);
+    mCreationProperties.clear();
+    // Also when a kind's constructor failed and references remain: nothing else would delete it.
+    try {
+        destroyWidget();
+    } catch (const RuntimeError& failure) {
+        logWidgetFailure("Error detaching widget: ", failure);
+    }
+    sendDestroyMessage();
+    logTrace("Destroyed");
+}
+
+// ---- Identity ----
 
 void* ElementBase::getAs(std::uint32_t id) {
-    return id == kInterfaceID ? this : QvCore::LiveObject::getAs(id);
+    return const_cast<void*>(static_cast<const ElementBase*>(this)->getAs(id));
 }
 
 const void* ElementBase::getAs(std::uint32_t id) const {
-    return id == kInterfaceID ? this : QvCore::LiveObject::getAs(id);
-}
-
-// ---- Stored values ----
-
-bool ElementBase::isPropertyDefined(std::uint32_t id) const {
-    const QvCore::Variant* value = mValues.find(id);
-    return value && value->isDefined();
-}
-
-void ElementBase::getPropertyValue(std::uint32_t id, QvCore::Variant& value) const {
-    value.clear();
-    if (isStoredValueValid(id)) value = mValues.get(id);
-}
-
-bool ElementBase::setPropertyValue(std::uint32_t id, const QvCore::Variant& value, bool pushWanted,
-                                   bool* changed) {
-    QvCore::Variant old;
-    getPropertyValue(id, old);
-    const bool differs = old != value;
-    if (changed) *changed = differs;
-    if (differs) {
-        mValues.set(id, value);
-        setStoredValueValid(id, true);
+    switch (id) {
+    case kInterfaceID: return this;
+    case kContainerID: return (mAttributes & kAttrContainer) ? this : nullptr;
+    case kWidgetID: return getWidget();
+    case kHostControlID: return mWidget ? mWidget->getFrameworkControl() : nullptr;
+    case kElementInterfaceID: return static_cast<const UIElementInterface*>(this);
+    default: return QvCore::LiveObject::getAs(id);
     }
-    const bool pushDue = differs && pushWanted;
-    if (isViewUpToDate(id)) setViewUpToDate(id, !pushDue);
-    return pushDue;
 }
 
-void ElementBase::setState(std::uint32_t id, std::uint32_t bit, bool on) {
-    const std::uint32_t state = on ? stateOf(id) | bit : stateOf(id) & ~bit;
-    if (state)
-        mStates.set(id, state);
-    else
-        mStates.remove(id);
+QvCore::String ElementBase::getDefaultEventName() const {
+    return mDefaultEventName ? QvCore::String(mDefaultEventName) : QvCore::String();
+}
+
+ElementBase* ElementBase::getParent() const {
+    return mParent && mParent->isValid() ? mParent : nullptr;
+}
+
+int ElementBase::clone(QvCore::LiveObject*& out) {
+    out = nullptr;
+    return QvCore::kErrCannotCopy;
+}
+
+int ElementBase::createLocal(QvCore::LiveObject*& out, const QvCore::String& className,
+                             std::uint32_t flags) {
+    ElementBase* prototype = findPrototype(className);
+    if (!prototype) return QvCore::LiveObject::createLocal(out, className, flags);
+    out = nullptr;
+    QvCore::Variant type;
+    prototype->get(kWzProperty_Type, type);
+    if (type.isUndefined()) return kErrNoPlatformObject;
+    QvCore::Array args;
+    args.append(type);
+    QvCore::Variant child;
+    const int code = call(kWzProperty_Add, args, child);
+    if (code != 0) return code;
+    out = child.getLiveObject();
+    if (out) out->addRef();
+    return 0;
+}
+
+// ---- Lifecycle ----
+
+bool ElementBase::isValid() const {
+    return mValid && QvCore::LiveObject::isValid();
+}
+
+void ElementBase::release() {
+    if (getRefCount() < 2 && isValid()) {
+        invalidate();
+        // An element that never announced itself is still announced to its type's listener.
+        if (!mDestroySent) {
+            mDestroySent = true;
+            if (QvCore::Listener* listener = findTypeListener()) {
+                QvCore::DataMessage message(static_cast<std::uint32_t>(kWzMsgDestroyElement), this);
+                message.send(*listener);
+            }
+        }
+    }
+    QvCore::LiveObject::release();
+}
+
+void ElementBase::invalidate() {
+    if (!isValid()) return;
+    mValid = false;
+    while (!mChildren.isEmpty())
+        removeChild(mChildren[mChildren.length() - 1]);
+    // Only elements inside this one: a default button or a selection may belong elsewhere.
+    std::vector<std::uint32_t> ids;
+    enumerate(ids, 0x60ff0000);
+    for (std::uint32_t id : ids) {
+        QvCore::Variant value;
+        if (id == kWzProperty_Bounds && (mAttributes & kAttrBoundsObject))
+            value = mBoundsObject;
+        else
+            value = mValues.get(id);
+        QvCore::LiveObject* object = value.getLiveObject();
+        auto* element = object ? static_cast<ElementBase*>(object->getAs(kInterfaceID)) : nullptr;
+        if (element && element != this && containsElement(element)) element->invalidate();
+    }
+    try {
+        releaseWidget();
+    } catch (const RuntimeError& failure) {
+        logWidgetFailure("Error detaching widget during invalidate: ", failure);
+    }
+    sendDestroyMessage();
+    QvCore::LiveObject::invalidate();
+}
+
+void ElementBase::sendDestroyMessage() {
+    if (mDestroySent || mCreateListenerKey.isEmpty()) return;
+    mDestroySent = true;
+    if (QvCore::Listener* listener = findRegisteredListener(mCreateListenerKey)) {
+        QvCore::DataMessage message(static_cast<std::uint32_t>(kWzMsgDestroyElement), this);
+        message.send(*listener);
+    }
+}
+
+bool ElementBase::notify(QvCore::DataMessage& message) {
+    if (message.getID() == kMsgDeleted) {
+        for (int i = mChildren.length() - 1; i >= 0; --i) {
+            if (static_cast<QvCore::Broadcaster*>(mChildren[i]) != message.getSender()) continue;
+            mChildren[i]->mParent = nullptr;
+            mChildren.removeAt(i); // it is going: there is no reference left to drop
+            break;
+        }
+    }
+    return QvCore::LiveObject::notify(message);
 }
 
 } // namespace Trelis

@@ -197,8 +197,7 @@ int TrelisBase::readWorkspaces(QvCore::Variant& value) {
 int TrelisBase::put(std::uint32_t id, const QvCore::Variant& value, QvCore::Error* error) {
     switch (id) {
     case kEnableLoggingID: enableLogging(static_cast<int>(value.getUInteger())); return 0;
-    // FIXME: setting the log file comes with the global log.
-    case kLogFileID: return setError(QvCore::kErrNotHandled, id, error);
+    case kLogFileID: return setError(putLogFile(value), id, error);
     default: return QvCore::LiveObject::put(id, value, error);
     }
 }
@@ -241,6 +240,8 @@ int TrelisBase::exit(QvCore::Error*) {
     releaseTables();
     if (mCurrentWorkspace) setCurrentWorkspace(nullptr, nullptr);
     invalidateRootWindow();
+    // Whatever the root window's invalidation left (or all of it, without a root window).
+    ElementBase::emptyRegistries();
     // FIXME: release the menu id registry here once menu access can be allowed.
     removeFactory(getClassName());
     broadcast(kMsgExit);
@@ -417,28 +418,6 @@ int TrelisBase::getResourceText(const QvCore::Array& args, QvCore::Variant& resu
     if (!service || !service->getResourceText(argStringAt(args[0]), text)) text.clear();
     result = QvCore::Variant(text);
     return 0;
-}
-
-// ---- Log ----
-
-TrelisBase::MakeLogEntryCallback
-TrelisBase::registerMakeLogEntryCallback(MakeLogEntryCallback callback, void* data) {
-    mLogCallbackData = data;
-    return std::exchange(mLogCallback, callback);
-}
-
-int TrelisBase::enableLogging(int mask) {
-    const int previous = std::exchange(mLogMask, mask);
-    broadcast(kMsgLoggingChanged);
-    return previous;
-}
-
-bool TrelisBase::isLoggingEnabled(int mask) const {
-    return (mLogMask & mask) == mask && (mLogFile || mLogCallback);
-}
-
-int TrelisBase::changeLogNesting(bool deeper) {
-    return deeper ? ++mLogNesting : --mLogNesting;
 }
 
 // ---- Invoking methods of plain script objects ----

@@ -104,8 +104,14 @@ public:
     virtual int getResourceText(const QvCore::Array& args, QvCore::Variant& result);
     ResourceNameService* getResourceNameService() const { return mResourceNameService; }
 
-    // ---- Log ----
-    // FIXME: writing entries and the log file come with the global log.
+    // ---- Log (TrelisBaseLog.cpp) ----
+    // Counts the entry; when the category is enabled, writes "count[nesting]: seconds text" to
+    // the callback and appends it to the log file. Answers the file's code, 0 without file.
+    virtual int log(int category, const QvCore::String& text);
+    // A new log file at the path (an existing file there is deleted first): 0 or a file code.
+    virtual int createLogFile(const QvCore::String& path);
+    // Opens the spec as the log file (null closes it); the spec is dropped on every failure.
+    virtual int setLogFileSpec(std::unique_ptr<QvCore::FileSpec> spec);
     virtual MakeLogEntryCallback registerMakeLogEntryCallback(MakeLogEntryCallback callback,
                                                               void* data);
     virtual QvCore::File* getLogFile() const { return mLogFile.get(); }
@@ -137,6 +143,7 @@ private:
     void invalidateRootWindow();
     int readApplicationFonts(QvCore::Variant& value);
     int readWorkspaces(QvCore::Variant& value);
+    int putLogFile(const QvCore::Variant& value);
     UIFont* newFontFrom(const QvCore::Variant& argument, QvCore::Error* error);
 
     int mModalDepth = 0;

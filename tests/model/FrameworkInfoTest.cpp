@@ -3,8 +3,10 @@
 #include "model/ElementBase.h"
 #include "model/PropertyIds.h"
 #include "support/TestDoubles.h"
+#include "support/TestElements.h"
 
 #include "qvcore/LiveArray.h"
+#include "qvcore/SparseArray.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +15,21 @@
 namespace Trelis {
 namespace {
 
-// An element whose members are its stored values.
-class StoredElement : public ElementBase {
+// An element whose members are the values a test stores in it.
+class StoredElement : public BareElement {
 public:
-    using ElementBase::ElementBase;
+    using BareElement::BareElement;
     using ElementBase::get;
     int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error = nullptr) override {
-        if (!isPropertyDefined(id)) return ElementBase::get(id, value, error);
-        getPropertyValue(id, value);
+        const QvCore::Variant* stored = mStored.find(id);
+        if (!stored) return ElementBase::get(id, value, error);
+        value = *stored;
         return 0;
     }
-    void store(std::uint32_t id, const QvCore::Variant& value) {
-        setPropertyValue(id, value, false, nullptr);
-    }
+    void store(std::uint32_t id, const QvCore::Variant& value) { mStored.set(id, value); }
+
+private:
+    QvCore::SparseArray<QvCore::Variant> mStored;
 };
 
 struct Element {

@@ -3,6 +3,7 @@
 #include "elements/UIWorkspace.h"
 #include "graphics/UIFont.h"
 #include "model/ElementBase.h"
+#include "support/TestElements.h"
 #include "support/ToolkitFixture.h"
 
 #include "qvcore/Error.h"
@@ -432,7 +433,7 @@ TEST(TrelisBaseLifecycle, StartsAndStopsRepeatedly) {
 TEST(TrelisBaseLifecycle, ExitInvalidatesTheRootWindowHeldOnlyByItsFactory) {
     auto* global = new TestTrelis();
     ASSERT_EQ(global->start(), 0);
-    auto* root = new ElementBase("Window");
+    auto* root = new BareElement("Window");
     QvCore::LiveObject::addFactory(root, QvCore::LiveObject::kFactoryFlags);
     root->release(); // the factory table holds the only reference, as the platform leaves it
     EXPECT_EQ(global->stop(), 0);

@@ -2,6 +2,7 @@
 #include "model/UIElementProperties.h"
 #include "model/ElementBase.h"
 #include "model/SharedPropertyManager.h"
+#include "support/TestElements.h"
 
 #include "qvcore/Error.h"
 #include "qvcore/LivePropertyManager.h"
@@ -47,7 +48,8 @@ SharedPropertyManager RecordingProperties::sManager(RecordingProperties::kRows);
 
 // An element carrying one recording component, for the test's scope.
 struct ElementWithComponent {
-    ElementBase* element = new ElementBase("Button");
+    // Bounds kept as one value, as the element kinds with a 'bnds' row of their own do.
+    ElementBase* element = new BareElement("Button", "", "", ElementBase::kAttrBoundsObject);
     RecordingProperties* component = new RecordingProperties();
 
     ElementWithComponent() {

@@ -11,6 +11,7 @@
 #include "layout/GeometryValueProperties.h"
 #include "layout/TrelisLayoutProperties.h"
 #include "model/Environment.h"
+#include "support/TestElements.h"
 
 namespace Trelis {
 
@@ -54,6 +55,10 @@ void expectNoLiveToolkitObjects() {
     EXPECT_EQ(RectangleProperties::getInstanceCount(), 0);
     EXPECT_EQ(DimensionProperties::getInstanceCount(), 0);
     EXPECT_EQ(PointProperties::getInstanceCount(), 0);
+    EXPECT_EQ(TestElement::getInstanceCount(), 0) << "an element outlives the test";
+    EXPECT_EQ(TestElement::getComponentCount(), 0);
+    EXPECT_EQ(TestElementProperties::getInstanceCount(), 0);
+    EXPECT_EQ(RecordingWidget::getInstanceCount(), 0) << "a widget outlives its element";
     EXPECT_EQ(QvCore::LiveObject::getFactory("Trelis"), nullptr);
     EXPECT_EQ(QvCore::LiveObject::getFactory("Event"), nullptr);
     EXPECT_EQ(QvCore::LiveObject::getFactory("UIEvent"), nullptr);

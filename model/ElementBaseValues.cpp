@@ -1,0 +1,419 @@
+// ElementBaseValues.cpp: members by id with the container rules, the stored values with their
+// state bits, and the synchronisation with the widget.
+#include "model/ElementBase.h"
+
+#include "layout/Bounds.h"
+#include "layout/GeometryValue.h"
+#include "model/ChildrenArray.h"
+#include "model/LiveObjectRef.h"
+#include "model/PropertyIds.h"
+#include "model/RuntimeError.h"
+#include "model/UIElementProperties.h"
+#include "model/UIWidget.h"
+#include "qvcore/ErrorCodes.h"
+
+namespace Trelis {
+
+namespace {
+
+constexpr std::uint32_t kTableRowsMask = 0x20ff0000;
+
+bool isUnsetDirection(const QvCore::Variant& value) {
+    return value.isUndefined() || value.isNull();
+}
+
+// Whether a geometry member of a held geometry value is defined.
+bool hasMember(const QvCore::Variant& geometry, std::uint32_t id) {
+    QvCore::LiveObject* object = geometry.getLiveObject();
+    if (!object) return false;
+    QvCore::Variant member;
+    return object->get(id, member) == 0 && member.isDefined();
+}
+
+bool isCompleteBounds(const QvCore::Variant& value) {
+    QvCore::LiveObject* object = value.getLiveObject();
+    auto* bounds = object ? static_cast<Bounds*>(object->getAs(Bounds::kInterfaceID)) : nullptr;
+    return bounds && bounds->isComplete();
+}
+
+} // namespace
+
+// ---- Members by id ----
+
+int ElementBase::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
+    if ((mAttributes & kAttrHiddenIds) && mHiddenIds.contains(id))
+        return setError(QvCore::kErrNotHandled, id, error);
+    try {
+        return QvCore::LiveObject::get(id, value, error);
+    } catch (const RuntimeError& failure) {
+        return reportError(failure, error);
+    }
+}
+
+int ElementBase::put(std::uint32_t id, const QvCore::Variant& value, QvCore::Error* error) {
+    if ((mAttributes & kAttrHiddenIds) && mHiddenIds.contains(id))
+        return setError(QvCore::kErrNotHandled, id, error);
+    if ((mAttributes & kAttrReadOnlyIds) && mReadOnlyIds.contains(id))
+        return setError(QvCore::kErrReadOnly, id, error);
+    try {
+        return putWithContainerRules(id, value, error);
+    } catch (const RuntimeError& failure) {
+        return reportError(failure, error);
+    }
+}
+
+namespace {
+
+// Moved containers move their children's host controls.
+void pushChildLocations(ElementBase& container) {
+    for (ElementBase* child : container.getChildren()) {
+        const bool keepsBounds = child->getAttributes() & ElementBase::kAttrBoundsObject;
+        child->pushPropertyToView(keepsBounds ? kWzProperty_Bounds : kWzProperty_Location);
+        if (child->getAttributes() & ElementBase::kAttrContainer) pushChildLocations(*child);
+    }
+}
+
+// Children without a direction of their own take the container's.
+void pushInheritedDirection(ElementBase& container, std::uint32_t id, bool leftToRight) {
+    for (ElementBase* child : container.getChildren()) {
+        QvCore::Variant own;
+        child->getPropertyValue(id, own);
+        if (!isUnsetDirection(own)) continue;
+        if (UIWidget* widget = child->getWidget()) {
+            if (id == ElementBase::kLayoutDirectionID)
+                widget->setLayoutDirection(leftToRight);
+            else
+                widget->setTextDirection(leftToRight);
+        }
+        if (child->getAttributes() & ElementBase::kAttrContainer)
+            pushInheritedDirection(*child, id, leftToRight);
+    }
+}
+
+} // namespace
+
+int ElementBase::putWithContainerRules(std::uint32_t id, const QvCore::Variant& value,
+                                       QvCore::Error* error) {
+    const bool isContainer = mAttributes & kAttrContainer;
+    const bool isInnerContainer =
+        (mAttributes & (kAttrTopLevel | kAttrContainer)) == kAttrContainer;
+    if ((id == kWzProperty_Location || id == kWzProperty_Bounds) && isInnerContainer) {
+        const int code = QvCore::LiveObject::put(id, value, error);
+        if (code == 0) pushChildLocations(*this);
+        return code;
+    }
+    if (id == kWzProperty_Enabled && isContainer) {
+        QvCore::Variant current;
+        get(kWzProperty_Enabled, current);
+        const bool enabled = current.isUndefined() || current.getBoolean();
+        if (value.toBoolean() == enabled) return 0;
+        return enableTree(value.toBoolean(), error);
+    }
+    if (id == kLayoutDirectionID || id == kTextDirectionID) {
+        if (const int code = QvCore::LiveObject::put(id, value, error)) return code;
+        if (!isContainer) return 0;
+        QvCore::Variant direction;
+        get(id, direction);
+        if (isUnsetDirection(direction))
+            getInheritedProperty(id, QvCore::Variant::null(), direction);
+        pushInheritedDirection(*this, id, direction.getInteger() == 0);
+        return 0;
+    }
+    return QvCore::LiveObject::put(id, value, error);
+}
+
+int ElementBase::call(std::uint32_t id, const QvCore::Array& args, QvCore::Variant& result,
+                      QvCore::Error* error) {
+    if ((mAttributes & kAttrHiddenIds) && mHiddenIds.contains(id))
+        return setError(QvCore::kErrNotHandled, id, error);
+    try {
+        const bool isInnerContainer =
+            (mAttributes & (kAttrTopLevel | kAttrContainer)) == kAttrContainer;
+        if (isInnerContainer && (id == kWzProperty_Hide || id == kWzProperty_Show)) {
+            LiveObjectRef keep(this);
+            if (const int code = showOrHideChildren(id == kWzProperty_Show, error)) return code;
+        }
+        return QvCore::LiveObject::call(id, args, result, error);
+    } catch (const RuntimeError& failure) {
+        return reportError(failure, error);
+    }
+}
+
+int ElementBase::showOrHideChildren(bool show, QvCore::Error* error) {
+    QvCore::Variant ignored;
+    if (!show) {
+        if (mHidingChildren) return 0;
+        mHidingChildren = true;
+        mHiddenChildren.assign(static_cast<std::size_t>(mChildren.length()), false);
+        for (int i = 0; i < mChildren.length() && i < static_cast<int>(mHiddenChildren.size());
+             ++i) {
+            ElementBase* child = mChildren[i];
+            QvCore::Variant visible;
+            child->get(kWzProperty_Visible, visible);
+            mHiddenChildren[static_cast<std::size_t>(i)] = visible.getBoolean();
+            if (visible.getBoolean())
+                if (const int code = child->call(kWzProperty_Hide, QvCore::Array(), ignored, error))
+                    return code;
+        }
+        return 0;
+    }
+    if (!mHidingChildren) return 0;
+    std::vector<bool> record = std::move(mHiddenChildren);
+    mHiddenChildren.clear();
+    mHidingChildren = false;
+    for (int i = 0; i < mChildren.length() && i < static_cast<int>(record.size()); ++i)
+        if (record[static_cast<std::size_t>(i)])
+            if (const int code =
+                    mChildren[i]->call(kWzProperty_Show, QvCore::Array(), ignored, error))
+                return code;
+    return 0;
+}
+
+// ---- Stored values ----
+
+bool ElementBase::isPropertyDefined(std::uint32_t id) const {
+    const bool keepsBounds = mAttributes & kAttrBoundsObject;
+    switch (id) {
+    case kWzProperty_Name:
+    case kWzProperty_Parent:
+    case kWzProperty_Window:
+    case kWzProperty_Children:
+    case kWzProperty_WindowBounds:
+    case kWzProperty_Graphics: return true;
+    case kWzProperty_Type: return mValues.contains(kWzProperty_Type) || hasWidget();
+    case kWzProperty_Bounds:
+        if (keepsBounds) return isCompleteBounds(mBoundsObject);
+        return mValues.get(kWzProperty_Location).isDefined() &&
+               mValues.get(kWzProperty_Size).isDefined();
+    case kWzProperty_Location:
+    case kWzProperty_Size:
+        if (keepsBounds)
+            return hasMember(mBoundsObject, id == kWzProperty_Location ? 'left' : 'wdth');
+        return mValues.get(id).isDefined();
+    case kWzProperty_FrameBounds: return isCompleteBounds(mValues.get(kWzProperty_FrameBounds));
+    case kWzProperty_FrameLocation:
+    case kWzProperty_FrameSize:
+        return hasMember(mValues.get(kWzProperty_FrameBounds),
+                         id == kWzProperty_FrameLocation ? 'left' : 'wdth');
+    default: return mValues.get(id).isDefined();
+    }
+}
+
+void ElementBase::getPropertyValue(std::uint32_t id, QvCore::Variant& value) const {
+    value.clear();
+    auto& self = const_cast<ElementBase&>(*this); // reads may ask the widget
+    switch (id) {
+    case kWzProperty_Parent:
+        if (ElementBase* parent = getParent())
+            value = QvCore::Variant(static_cast<QvCore::LiveObject*>(parent));
+        else
+            value.setNull();
+        return;
+    case kWzProperty_Window:
+        if (ElementBase* window = getWindow(true))
+            value = QvCore::Variant(static_cast<QvCore::LiveObject*>(window));
+        return;
+    case kWzProperty_Children: value.adoptLiveObject(ChildrenArray::create(self)); return;
+    case kWzProperty_Type: value = QvCore::Variant(mType); return;
+    case kWzProperty_Name: value = QvCore::Variant(mName); return;
+    case kWzProperty_WindowBounds: {
+        QvCore::Rect frame;
+        getWidgetFrameBounds(frame);
+        value.adoptLiveObject(new Bounds(frame.left, frame.top, frame.right, frame.bottom));
+        return;
+    }
+    case kWzProperty_Bounds:
+        if (mAttributes & kAttrBoundsObject)
+            value = mBoundsObject;
+        else
+            readBounds(value);
+        return;
+    default:
+        if (isStoredValueValid(id))
+            value = mValues.get(id);
+        else
+            self.getViewPropertyValue(id, value); // handed out, not stored: the id stays stale
+        return;
+    }
+}
+
+void ElementBase::readBounds(QvCore::Variant& value) const {
+    QvCore::Variant location, size;
+    getPropertyValue(kWzProperty_Location, location);
+    getPropertyValue(kWzProperty_Size, size);
+    int x = 0, y = 0, width = 0, height = 0;
+    if (!getGeometryPair(location, x, y) || !getGeometryPair(size, width, height)) return;
+    value.adoptLiveObject(new Bounds(x, y, x + width, y + height));
+}
+
+bool ElementBase::setPropertyValue(std::uint32_t id, const QvCore::Variant& value, bool pushWanted,
+                                   bool* changed) {
+    const bool viewOwned = stateOf(id) & kViewOwned;
+    QvCore::Variant old;
+    if (!viewOwned && isStoredValueValid(id)) getPropertyValue(id, old);
+    const bool differs = old != value;
+    if (changed) *changed = differs;
+    if (differs) {
+        LiveObjectRef keep(this); // publishing a name calls into the parent
+        storeValue(id, value);
+        logPropertyChange(id, value);
+        if (!viewOwned) setStoredValueValid(id, true);
+    }
+    const bool pushDue = differs && pushWanted && id != kWzProperty_Type;
+    if (isViewUpToDate(id)) setViewUpToDate(id, !pushDue);
+    return pushDue;
+}
+
+void ElementBase::storeValue(std::uint32_t id, const QvCore::Variant& value) {
+    switch (id) {
+    case kWzProperty_Bounds:
+        if (mAttributes & kAttrBoundsObject)
+            mBoundsObject = value;
+        else
+            mValues.set(id, value);
+        return;
+    case kWzProperty_Name: {
+        const QvCore::String oldName = mName;
+        mName = value.getString();
+        mValues.set(id, value);
+        ElementBase* parent = getParent();
+        if (!parent) return;
+        QvCore::Variant ignored;
+        // The old name leaves first, so that it no longer reaches (and holds) this element.
+        if (!oldName.isEmpty()) {
+            QvCore::Array args;
+            args.append(QvCore::Variant(oldName));
+            parent->call(kWzProperty_RemoveNamedChild, args, ignored);
+        }
+        if (!mName.isEmpty()) {
+            QvCore::Array args;
+            args.append(QvCore::Variant(mName));
+            args.append(QvCore::Variant(static_cast<QvCore::LiveObject*>(this)));
+            parent->call(kWzProperty_AddNamedChild, args, ignored);
+        }
+        return;
+    }
+    case kWzProperty_Type:
+        mType = value.getString();
+        mValues.set(id, value);
+        setType(mType);
+        return;
+    default: mValues.set(id, value); return;
+    }
+}
+
+void ElementBase::setState(std::uint32_t id, std::uint32_t bit, bool on) {
+    const std::uint32_t state = on ? stateOf(id) | bit : stateOf(id) & ~bit;
+    if (state)
+        mStates.set(id, state);
+    else
+        mStates.remove(id);
+}
+
+// ---- View synchronisation ----
+
+UIElementProperties* ElementBase::findPropertyComponent(std::uint32_t id) const {
+    for (QvCore::LiveComponent* component = getComponent(id); component;
+         component = getComponent(id, component))
+        if (auto* properties = dynamic_cast<UIElementProperties*>(component)) return properties;
+    return nullptr;
+}
+
+void ElementBase::pushToView(std::uint32_t id) {
+    UIElementProperties* component = findPropertyComponent(id);
+    if (!component) return;
+    QvCore::Variant value;
+    getPropertyValue(id, value);
+    setViewUpToDate(id, component->setViewProperty(*this, id, value));
+}
+
+bool ElementBase::pushPropertyToView(std::uint32_t id) {
+    if (!isViewUpToDate(id)) return false;
+    UIElementProperties* component = findPropertyComponent(id);
+    QvCore::Variant value;
+    getPropertyValue(id, value);
+    if (!component || value.isUndefined()) return false;
+    const bool accepted = component->setViewProperty(*this, id, value);
+    setViewUpToDate(id, accepted);
+    return accepted;
+}
+
+void ElementBase::getViewPropertyValue(std::uint32_t id, QvCore::Variant& value) {
+    if (UIElementProperties* component = findPropertyComponent(id))
+        component->getViewProperty(*this, id, value);
+}
+
+void ElementBase::refreshPropertyFromView(std::uint32_t id) {
+    QvCore::Variant value;
+    getViewPropertyValue(id, value);
+    if (value.isDefined()) setPropertyValue(id, value, false, nullptr);
+}
+
+bool ElementBase::syncPropertyFromView(std::uint32_t id) {
+    QvCore::Variant fromView;
+    getViewPropertyValue(id, fromView);
+    QvCore::Variant stored;
+    const bool compareItems = fromView.isArray() && isStoredValueValid(id);
+    if (compareItems) getPropertyValue(id, stored);
+    bool changed = false;
+    setPropertyValue(id, fromView, false, &changed);
+    // A new array with the same items is no change.
+    if (compareItems && stored.isArray()) {
+        const QvCore::Array& before = *stored.getArray();
+        const QvCore::Array& after = *fromView.getArray();
+        if (before.length() != after.length()) return true;
+        for (int i = 0; i < after.length(); ++i)
+            if (before[i] != after[i]) return true;
+        return false;
+    }
+    return changed;
+}
+
+int ElementBase::pushPropertiesToView(bool force) {
+    std::vector<std::uint32_t> ids;
+    enumerate(ids, kTableRowsMask);
+    if (mAttributes & kAttrTopLevel) ids.push_back(kWzProperty_FrameBounds);
+    for (std::uint32_t id : ids)
+        if (!isViewUpToDate(id) || (force && isPropertyDefined(id))) pushToView(id);
+    return 0;
+}
+
+int ElementBase::markUndefinedPropertiesStale() {
+    std::vector<std::uint32_t> ids;
+    enumerate(ids, kTableRowsMask);
+    const bool keepsBounds = mAttributes & kAttrBoundsObject;
+    if (mAttributes & kAttrTopLevel)
+        ids.push_back(keepsBounds ? kWzProperty_FrameBounds : kWzProperty_FrameSize);
+    for (std::uint32_t id : ids) {
+        if (id == kWzProperty_Bounds && !keepsBounds) continue;
+        if (!isPropertyDefined(id)) setStoredValueValid(id, false);
+    }
+    return 0;
+}
+
+// ---- Restricted and view-owned members ----
+
+void ElementBase::setReadOnlyProperties(const std::vector<std::uint32_t>& ids) {
+    mReadOnlyIds.clear();
+    for (std::uint32_t id : ids)
+        mReadOnlyIds.set(id, true);
+    mAttributes = ids.empty() ? mAttributes & ~kAttrReadOnlyIds : mAttributes | kAttrReadOnlyIds;
+}
+
+void ElementBase::hideProperties(const std::vector<std::uint32_t>& ids) {
+    mHiddenIds.clear();
+    for (std::uint32_t id : ids)
+        mHiddenIds.set(id, true);
+    mAttributes = ids.empty() ? mAttributes & ~kAttrHiddenIds : mAttributes | kAttrHiddenIds;
+}
+
+void ElementBase::setViewOwnedProperties(const std::vector<std::uint32_t>& ids) {
+    for (std::uint32_t id : ids)
+        setState(id, kStoredStale | kViewOwned, true);
+}
+
+int ElementBase::putProperty(std::uint32_t id, const QvCore::Variant& value) {
+    return QvCore::LiveObject::put(id, value, nullptr);
+}
+
+} // namespace Trelis

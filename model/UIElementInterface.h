@@ -1,0 +1,66 @@
+// UIElementInterface.h: how platform code reaches an element without knowing ElementBase.
+#pragma once
+
+#include "qvcore/Forward.h"
+#include "qvcore/HashTable.h"
+#include "qvcore/String.h"
+#include "qvcore/Variant.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Trelis {
+
+class ElementBase;
+class UIWidget;
+
+// A widget creator: makes the widget of an element; the host object is null unless a platform
+// wraps one of its own windows or views.
+using WidgetCreator = UIWidget* (*)(ElementBase& element, void* hostObject);
+
+// Implemented by ElementBase as its second base; widgets reach it through getAs('M  9') or
+// UIWidget::getUIElement. It is never deleted through this base: the element is counted.
+class UIElementInterface {
+public:
+    // Exported attribute flags of the platform interface (separate from the element's own
+    // attribute word).
+    static constexpr std::uint32_t kWzAttribute_IsContainer = 0x1;
+    static constexpr std::uint32_t kWzAttribute_CanNotify = 0x2;
+    static constexpr std::uint32_t kWzAttribute_HasText = 0x4;
+    static constexpr std::uint32_t kWzAttribute_HasTextSelection = 0x8;
+    static constexpr std::uint32_t kWzAttribute_HasNumericValue = 0x10;
+    static constexpr std::uint32_t kWzAttribute_HasBoolValue = 0x20;
+    static constexpr std::uint32_t kWzAttribute_CanAcceptFocus = 0x40;
+    // Data messages to a type listener; their data is the element.
+    static constexpr std::int32_t kWzMsgCreateElement = 'WzCE';
+    static constexpr std::int32_t kWzMsgDestroyElement = 'WzDE';
+
+    virtual ~UIElementInterface() = default;
+
+    virtual ElementBase& getElement() = 0;
+    virtual QvCore::THashTable<QvCore::Variant>& getCreationPropertyTable() = 0;
+    // Whether "parentClass:type" is a key of the class and type table.
+    virtual bool isTypeRegistered(const QvCore::String& parentClass,
+                                  const QvCore::String& type) const = 0;
+    // The prototype under a key that holds ':' or starts with a capital letter; else null.
+    virtual ElementBase* findPrototype(const QvCore::String& key) const = 0;
+    // Stores the creator for the element's class and the key (a theme, or "" for the class
+    // default); answers the creator it replaces, or null.
+    virtual WidgetCreator setWidgetCreator(const QvCore::String& key, WidgetCreator creator) = 0;
+    virtual WidgetCreator findWidgetCreator(const QvCore::String& key) const = 0;
+    // Puts on these ids fail with 46; an empty list lifts the restriction.
+    virtual void setReadOnlyProperties(const std::vector<std::uint32_t>& ids) = 0;
+    // Get, put and call of these ids fail with 2; an empty list lifts the restriction.
+    virtual void hideProperties(const std::vector<std::uint32_t>& ids) = 0;
+    // The widget owns these values: read back each time, never compared on store.
+    virtual void setViewOwnedProperties(const std::vector<std::uint32_t>& ids) = 0;
+    // The runtime's own put, past the element's checks and container rules.
+    virtual int putProperty(std::uint32_t id, const QvCore::Variant& value) = 0;
+
+protected:
+    UIElementInterface() = default;
+    UIElementInterface(const UIElementInterface&) = default;
+    UIElementInterface& operator=(const UIElementInterface&) = default;
+};
+
+} // namespace Trelis
