@@ -16,13 +16,6 @@ namespace {
 constexpr int kErrOutOfMemory = -28;
 constexpr int kErrDispatchFailed = -29;
 
-// Replaces a counted reference.
-void replaceReference(QvCore::LiveObject*& slot, QvCore::LiveObject* object) {
-    if (object) object->addRef();
-    if (slot) slot->release();
-    slot = object;
-}
-
 } // namespace
 
 EventObject::EventObject(const QvCore::String& className)
@@ -33,10 +26,7 @@ EventObject::EventObject(const QvCore::String& className, const QvCore::String& 
     : QvCore::LiveObject(className), mType(type), mTimeStamp(QvCore::Time::getUTCTime()),
       mCaptures(captures), mBubbles(bubbles), mCancelable(cancelable) {}
 
-EventObject::~EventObject() {
-    setCurrentTarget(nullptr);
-    setTarget(nullptr);
-}
+EventObject::~EventObject() = default;
 
 void* EventObject::getAs(std::uint32_t id) {
     return id == kClassID ? this : QvCore::LiveObject::getAs(id);
@@ -51,11 +41,11 @@ void EventObject::touchTimeStamp() {
 }
 
 void EventObject::setTarget(QvCore::LiveObject* target) {
-    replaceReference(mTarget, target);
+    mTarget = target ? QvCore::Variant(target) : QvCore::Variant();
 }
 
 void EventObject::setCurrentTarget(QvCore::LiveObject* target) {
-    replaceReference(mCurrentTarget, target);
+    mCurrentTarget = target ? QvCore::Variant(target) : QvCore::Variant();
 }
 
 int EventObject::dispatch(QvCore::LiveObject& target, QvCore::Error* error) {

@@ -4,6 +4,7 @@
 
 #include "qvcore/LiveObject.h"
 #include "qvcore/String.h"
+#include "qvcore/Variant.h"
 
 #include <cstdint>
 
@@ -50,8 +51,8 @@ public:
     double getTimeStamp() const { return mTimeStamp; }
     void touchTimeStamp();
     // Null when unset; no reference added for the caller.
-    QvCore::LiveObject* getTarget() const { return mTarget; }
-    QvCore::LiveObject* getCurrentTarget() const { return mCurrentTarget; }
+    QvCore::LiveObject* getTarget() const { return mTarget.getLiveObject(); }
+    QvCore::LiveObject* getCurrentTarget() const { return mCurrentTarget.getLiveObject(); }
     void setTarget(QvCore::LiveObject* target);
     void setCurrentTarget(QvCore::LiveObject* target);
 
@@ -70,8 +71,8 @@ private:
     QvCore::String mType;
     Phase mPhase = kNotDispatching;
     double mTimeStamp = 0;
-    QvCore::LiveObject* mTarget = nullptr;        // counted while set
-    QvCore::LiveObject* mCurrentTarget = nullptr; // counted while set
+    QvCore::Variant mTarget;        // counts the object while set
+    QvCore::Variant mCurrentTarget; // counts the object while set
     bool mStopped = false;
     bool mDefaultPrevented = false;
     bool mCaptures = true;

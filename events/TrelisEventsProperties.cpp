@@ -1,6 +1,8 @@
 // TrelisEventsProperties.cpp: `events` on the global object and `events.createEvent`.
 #include "events/TrelisEventsProperties.h"
 
+#include "events/W3CKeyboardEventObject.h"
+#include "events/W3CMouseEventObject.h"
 #include "events/WzEventObject.h"
 #include "model/SharedComponent.h"
 #include "qvcore/Array.h"
@@ -49,18 +51,24 @@ int EventsProperties::call(std::uint32_t id, const QvCore::Array& args, QvCore::
     if (id != kCreateEventID) return QvCore::LiveObject::call(id, args, result, error);
     const QvCore::Variant& className = args[0];
     if (className.isUndefined()) return setError(QvCore::kErrMissingArgument, id, error);
-    // FIXME: "KeyboardEvent" and "MouseEvent" come with the key and mouse events.
-    const QvCore::String& name = className.getString();
-    if (className.isString() && name == "Event") {
-        result.adoptLiveObject(new WzEventObject());
-        return 0;
+    QvCore::LiveObject* event = nullptr;
+    if (className.isString()) {
+        const QvCore::String& name = className.getString();
+        if (name == "Event")
+            event = new WzEventObject();
+        else if (name == "UIEvent")
+            event = new WzUIEventObject();
+        else if (name == "KeyboardEvent")
+            event = new W3CKeyboardEventObject();
+        else if (name == "MouseEvent")
+            event = new W3CMouseEventObject();
     }
-    if (className.isString() && name == "UIEvent") {
-        result.adoptLiveObject(new WzUIEventObject());
-        return 0;
+    if (!event) {
+        if (error) error->push(QvCore::kErrBadArgument, className);
+        return QvCore::kErrBadArgument;
     }
-    if (error) error->push(QvCore::kErrBadArgument, className);
-    return QvCore::kErrBadArgument;
+    result.adoptLiveObject(event);
+    return 0;
 }
 
 void registerEventsProperties(QvCore::LiveObject& global) {

@@ -79,8 +79,8 @@ int WzEventObject::initEventFromArgs(const QvCore::Array& args, QvCore::Error* e
 int WzEventObject::initEvent(const QvCore::Array& args, QvCore::Error* error) {
     if (args[0].isUndefined()) return setError(QvCore::kErrMissingArgument, 0, error);
     setType(args[0].toString());
-    if (args.hasIndex(1)) setBubbles(args[1].toBoolean());
-    if (args.hasIndex(2)) setCancelable(args[2].toBoolean());
+    if (args[1].isDefined()) setBubbles(args[1].toBoolean());
+    if (args[2].isDefined()) setCancelable(args[2].toBoolean());
     touchTimeStamp();
     return 0;
 }

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <string>
 
 namespace Trelis {
 
@@ -30,6 +32,12 @@ private:
     QvCore::LiveObject* mParent; // counted
 };
 
+// One row of a table of script expressions and the text form each must give.
+struct ScriptCase {
+    const char* script;
+    const char* expected;
+};
+
 class EventScriptFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -39,6 +47,13 @@ protected:
     QvCore::Variant run(const char* text);
     // Runs script text that is expected to fail; answers its code.
     int runFailing(const char* text);
+    // Runs each row and compares the text form of its result.
+    template <std::size_t N> void expectResults(const ScriptCase (&cases)[N]) {
+        for (const ScriptCase& c : cases) {
+            SCOPED_TRACE(c.script);
+            EXPECT_EQ(run(c.script).toString().toUTF8(), c.expected);
+        }
+    }
     // The text of the global `log` array joined by spaces (listeners push into it).
     std::string log();
 

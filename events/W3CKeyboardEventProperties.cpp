@@ -1,0 +1,127 @@
+// W3CKeyboardEventProperties.cpp: the members of "KeyboardEvent" objects and its constants.
+#include "events/W3CKeyboardEventProperties.h"
+
+#include "events/W3CKeyboardEventObject.h"
+#include "qvcore/Array.h"
+#include "qvcore/ErrorCodes.h"
+
+namespace Trelis {
+
+namespace {
+
+enum KeyboardMemberID : std::uint32_t {
+    kCtrlKey = 1204,
+    kAltKey = 1205,
+    kShiftKey = 1206,
+    kMetaKey = 1207,
+    kKeyName = 1304,
+    kKeyIdentifier = 1305,
+    kKeyLocation = 1306,
+    kGetModifierState = 103,
+    kInitKeyboardEvent = 104,
+};
+
+constexpr std::uint32_t kFirstLocationID = 1300;
+constexpr std::uint32_t kFlagsProperty = 0x10001;
+constexpr std::uint32_t kFlagsMethod = 0x10005;
+
+// The modifier keys themselves (and no key) leave the modifier booleans undefined.
+bool isModifierOrNoKey(VirtKeyCode code) {
+    return code == 16 || code == 17 || code == 18 || code == 91 || code == KeyState::kNoKey;
+}
+
+unsigned int modifierOfMember(std::uint32_t id) {
+    switch (id) {
+    case kCtrlKey: return KeyModifierState::kControl;
+    case kAltKey: return KeyModifierState::kAlt;
+    case kShiftKey: return KeyModifierState::kShift;
+    default: return KeyModifierState::kCommand;
+    }
+}
+
+} // namespace
+
+// ---- Members ----
+
+const QvCore::LivePropertyInfo W3CKeyboardEventProperties::kRows[] = {
+    {"keyName", kKeyName, kFlagsProperty, nullptr},
+    {"keyIdentifier", kKeyIdentifier, kFlagsProperty, nullptr},
+    {"keyLocation", kKeyLocation, kFlagsProperty, nullptr},
+    {"ctrlKey", kCtrlKey, kFlagsProperty, nullptr},
+    {"altKey", kAltKey, kFlagsProperty, nullptr},
+    {"shiftKey", kShiftKey, kFlagsProperty, nullptr},
+    {"metaKey", kMetaKey, kFlagsProperty, nullptr},
+    {"getModifierState", kGetModifierState, kFlagsMethod, nullptr},
+    {"initKeyboardEvent", kInitKeyboardEvent, kFlagsMethod, nullptr},
+    {}, // end of table
+};
+
+SharedPropertyManager W3CKeyboardEventProperties::sManager(W3CKeyboardEventProperties::kRows);
+
+W3CKeyboardEventProperties::W3CKeyboardEventProperties() : SharedManagerUser(sManager) {}
+
+int W3CKeyboardEventProperties::get(QvCore::LiveObject& object, std::uint32_t id,
+                                    QvCore::Variant& value, QvCore::Error* error) {
+    auto* event = dynamic_cast<W3CKeyboardEventObject*>(&object);
+    if (!event) return setError(QvCore::kErrNotHandled, id, error);
+    const KeyState& key = event->getKeyState();
+    value.clear();
+    switch (id) {
+    case kKeyName: {
+        const QvCore::String name = KeyState::getKeyName(key.getCode());
+        if (!name.isEmpty()) value = QvCore::Variant(name);
+        return 0;
+    }
+    case kKeyIdentifier: event->getKeyIdentifier(value); return 0;
+    case kKeyLocation: value = QvCore::Variant(static_cast<int>(key.getKeyLocation())); return 0;
+    case kCtrlKey:
+    case kAltKey:
+    case kShiftKey:
+    case kMetaKey:
+        if (!isModifierOrNoKey(key.getCode()))
+            value = QvCore::Variant(key.modifierKeyIsPressed(modifierOfMember(id)));
+        return 0;
+    default: return setError(QvCore::kErrNotHandled, id, error);
+    }
+}
+
+int W3CKeyboardEventProperties::call(QvCore::LiveObject& object, std::uint32_t id,
+                                     const QvCore::Array& args, QvCore::Variant& result,
+                                     QvCore::Error* error) {
+    auto* event = dynamic_cast<W3CKeyboardEventObject*>(&object);
+    if (!event) return QvCore::LiveComponent::call(object, id, args, result, error);
+    result.clear();
+    switch (id) {
+    case kGetModifierState:
+        if (args.length() == 1) event->getModifierState(args[0].toString(), result);
+        return 0;
+    case kInitKeyboardEvent: return event->initEventFromArgs(args, error);
+    default: return QvCore::LiveComponent::call(object, id, args, result, error);
+    }
+}
+
+// ---- Constants ----
+
+const QvCore::LivePropertyInfo W3CKeyboardEventStaticProperties::kRows[] = {
+    {"DOM_KEY_LOCATION_STANDARD", kFirstLocationID + 0, kFlagsProperty, nullptr},
+    {"DOM_KEY_LOCATION_LEFT", kFirstLocationID + 1, kFlagsProperty, nullptr},
+    {"DOM_KEY_LOCATION_RIGHT", kFirstLocationID + 2, kFlagsProperty, nullptr},
+    {"DOM_KEY_LOCATION_NUMPAD", kFirstLocationID + 3, kFlagsProperty, nullptr},
+    {}, // end of table
+};
+
+SharedPropertyManager
+    W3CKeyboardEventStaticProperties::sManager(W3CKeyboardEventStaticProperties::kRows);
+
+W3CKeyboardEventStaticProperties::W3CKeyboardEventStaticProperties()
+    : SharedManagerUser(sManager) {}
+
+int W3CKeyboardEventStaticProperties::get(QvCore::LiveObject&, std::uint32_t id,
+                                          QvCore::Variant& value, QvCore::Error* error) {
+    if (id < kFirstLocationID || id > kFirstLocationID + 3)
+        return setError(QvCore::kErrNotHandled, id, error);
+    value = QvCore::Variant(static_cast<int>(id - kFirstLocationID));
+    return 0;
+}
+
+} // namespace Trelis
