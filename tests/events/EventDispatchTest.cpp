@@ -164,6 +164,44 @@ TEST_F(EventDispatch, ListenersAddedDuringTheBubblePhaseRunInTheNextDispatch) {
     EXPECT_EQ(log(), "gb wb | gb wb late");
 }
 
+TEST_F(EventDispatch, AListListenedIntoDuringCaptureWorksInLaterDispatches) {
+    // The group's list is made during the capture phase: it was not marked, so it must not be
+    // unmarked either, and later additions and removals purge it as usual.
+    run(kListen);
+    run("var late = logger('late');"
+        "window.addEventListener('ping', function (e) {"
+        "  group.addEventListener('ping', late, false); }, true);"
+        "button.dispatchEvent(make('ping', true, true)); log.push('|');"
+        "listen(group, false, 'gb'); log.push(group.removeEventListener('ping', late));"
+        "button.dispatchEvent(make('ping', true, true));");
+    EXPECT_EQ(log(), "| true gb late");
+}
+
+TEST_F(EventDispatch, AListenerDispatchesTheSameTypeAgain) {
+    run("var depth = 0;"
+        "button.addEventListener('ping', function (e) {"
+        "  log.push('b' + depth);"
+        "  if (depth++ === 0) { group.dispatchEvent(make('ping', true, true));"
+        "    button.addEventListener('ping', logger('added')); }"
+        "});"
+        "group.addEventListener('ping', function (e) { log.push('g' + e.eventPhase); });"
+        "button.dispatchEvent(make('ping', true, true)); log.push('|');"
+        "button.dispatchEvent(make('ping', true, true));");
+    EXPECT_EQ(log(), "b0 g2 g3 | b1 added g3");
+}
+
+TEST_F(EventDispatch, AMissingHandlerIsAskedForAndUsedFromTheNextDispatch) {
+    QvCore::Variant handler;
+    ASSERT_EQ(mEngine->evaluate("(function () { log.push('supplied'); })", {}, handler, nullptr),
+              0);
+    mButton->setSuppliedHandler(handler);
+    EXPECT_TRUE(run("button.addEventListener('ping', undefined)").getBoolean());
+    run("button.dispatchEvent(make('ping', false, false)); log.push('|');"
+        "button.dispatchEvent(make('ping', false, false));");
+    EXPECT_EQ(log(), "| supplied");
+    EXPECT_EQ(mButton->getHandlerRequests(), 1);
+}
+
 TEST_F(EventDispatch, DuplicatesAreTheSameFunctionTypeCaptureAndEngine) {
     run("function f() {} function g() {}"
         "var made = [];"

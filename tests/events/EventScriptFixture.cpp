@@ -1,8 +1,14 @@
 // EventScriptFixture.cpp: the test tree of event targets and the script engine around it.
 #include "EventScriptFixture.h"
 
+#include "events/EventHandlerData.h"
+#include "events/KeyboardStateObject.h"
 #include "events/TrelisEventsProperties.h"
+#include "events/W3CKeyboardEventProperties.h"
+#include "events/W3CMouseEventProperties.h"
+#include "events/WzEventProperties.h"
 #include "events/WzEventTarget.h"
+#include "events/WzUIEventProperties.h"
 #include "qvcore/Error.h"
 
 namespace Trelis {
@@ -31,6 +37,15 @@ void TestEventNode::setParent(QvCore::LiveObject* parent) {
     mParent = parent;
 }
 
+bool TestEventNode::notify(QvCore::DataMessage& message) {
+    if (message.getID() != QvObjects::EventMessage::kMsgGetHandler)
+        return QvCore::LiveObject::notify(message);
+    ++mHandlerRequests;
+    if (mSuppliedHandler.isUndefined()) return false;
+    static_cast<QvObjects::EventMessage&>(message).setHandler(mSuppliedHandler);
+    return true;
+}
+
 void EventScriptFixture::SetUp() {
     mEngine = std::make_unique<QvScript::Engine>("main");
     mWindow = new TestEventNode("window", nullptr);
@@ -54,7 +69,14 @@ void EventScriptFixture::TearDown() {
     mButton->release();
     mGroup->release();
     mWindow->release();
+    // Every event, target and shared component is gone with the nodes and the engine.
     EXPECT_EQ(QvObjects::EventTarget::getInstanceCount(), 0);
+    EXPECT_EQ(WzEventProperties::getInstanceCount(), 0);
+    EXPECT_EQ(WzUIEventProperties::getInstanceCount(), 0);
+    EXPECT_EQ(W3CKeyboardEventProperties::getInstanceCount(), 0);
+    EXPECT_EQ(W3CKeyboardEventStaticProperties::getInstanceCount(), 0);
+    EXPECT_EQ(W3CMouseEventProperties::getInstanceCount(), 0);
+    EXPECT_EQ(KeyboardStateObject::getInstanceCount(), 0);
 }
 
 QvCore::Variant EventScriptFixture::run(const char* text) {

@@ -26,8 +26,15 @@ public:
 
     // Points the parent somewhere else (null: none); for paths that change or loop.
     void setParent(QvCore::LiveObject* parent);
+    // The handler the node hands out when dispatch asks for a missing one ('evGF'); undefined:
+    // the node answers that it has none.
+    void setSuppliedHandler(const QvCore::Variant& handler) { mSuppliedHandler = handler; }
+    int getHandlerRequests() const { return mHandlerRequests; }
+    bool notify(QvCore::DataMessage& message) override;
 
 private:
+    QvCore::Variant mSuppliedHandler;
+    int mHandlerRequests = 0;
     QvCore::String mName;
     QvCore::LiveObject* mParent; // counted
 };
