@@ -1,6 +1,7 @@
 // Environment.cpp: the environment object and its publication on the global object.
 #include "model/Environment.h"
 
+#include "events/KeyboardStateObject.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
 #include "model/SharedComponent.h"
@@ -12,6 +13,7 @@ namespace Trelis {
 namespace {
 
 constexpr std::uint32_t kEnvironmentID = 0x6000; // kPropertyIDStartRange_Env
+constexpr std::uint32_t kKeyboardStateID = 0;
 constexpr std::uint32_t kTextDirectionID = 1;
 constexpr int kErrNoPlatformObject = -33;
 
@@ -20,7 +22,7 @@ constexpr int kErrNoPlatformObject = -33;
 // ---- Environment ----
 
 const QvCore::LivePropertyInfo Environment::kRows[] = {
-    {"keyboardState", 0, 0x10001, "Object"},
+    {"keyboardState", kKeyboardStateID, 0x10001, "Object"},
     {"textDirection", kTextDirectionID, 0x10001, "Number"},
     {}, // end of table
 };
@@ -30,11 +32,19 @@ SharedPropertyManager Environment::sManager(Environment::kRows);
 Environment::Environment() : SharedManagerUser(sManager, "Environment") {}
 
 int Environment::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
-    if (id != kTextDirectionID) return setError(QvCore::kErrNotHandled, id, error);
+    if (id != kKeyboardStateID && id != kTextDirectionID)
+        return setError(QvCore::kErrNotHandled, id, error);
     Factory* factory = Factory::getInstance();
     FrameworkInfo* info = factory ? factory->getFrameworkInfo() : nullptr;
     if (!info) return setError(kErrNoPlatformObject, id, error);
-    value = QvCore::Variant(info->getTextDirection());
+    if (id == kTextDirectionID) {
+        value = QvCore::Variant(info->getTextDirection());
+        return 0;
+    }
+    // A snapshot: the object keeps the keys of this moment.
+    KeyState state;
+    info->getCurrentKeyState(state);
+    value.adoptLiveObject(new KeyboardStateObject(state));
     return 0;
 }
 

@@ -7,8 +7,8 @@
 
 namespace Trelis {
 
-// The `environment` object: a fresh one on every read of the global member.
-// FIXME: `keyboardState` comes with the key model's keyboard-state object.
+// The `environment` object: a fresh one on every read of the global member; every read of its
+// `keyboardState` is a fresh snapshot of the keyboard.
 class Environment : public SharedManagerUser<QvCore::LiveObject> {
 public:
     Environment();
