@@ -152,7 +152,11 @@ void ElementBase::invalidate() {
         logWidgetFailure("Error detaching widget during invalidate: ", failure);
     }
     sendDestroyMessage();
-    QvCore::LiveObject::invalidate();
+    // The runtime's invalidate asks the overridden isValid, which already answers false.
+    if (QvCore::LiveObject::isValid()) {
+        QvCore::LiveBase::invalidate();
+        broadcast(kMsgInvalidated);
+    }
 }
 
 void ElementBase::sendDestroyMessage() {

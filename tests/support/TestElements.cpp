@@ -55,6 +55,9 @@ void TestElementProperties::getViewProperty(ElementBase& element, std::uint32_t 
 
 bool TestElementProperties::setViewProperty(ElementBase& element, std::uint32_t id,
                                             const QvCore::Variant& value) {
+    // The tree's own members have nothing to show (and a recorded one would hold its element).
+    if (id == kWzProperty_Parent || id == kWzProperty_Children || id == kWzProperty_Window)
+        return true;
     auto* widget = dynamic_cast<RecordingWidget*>(element.getWidget());
     return widget && widget->acceptPush(id, value); // without widget the push stays pending
 }

@@ -1,0 +1,303 @@
+// ElementBaseValuesTest.cpp: stored values and their state bits, pushes to the widget and reads
+// back from it, container rules, names and creation properties.
+#include "ElementFixture.h"
+
+#include "layout/Bounds.h"
+#include "layout/Dimension.h"
+#include "layout/Point.h"
+#include "model/PropertyIds.h"
+#include "qvcore/Error.h"
+#include "qvcore/ErrorCodes.h"
+#include "qvcore/LiveComponent.h"
+#include "qvcore/LivePropertyManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Trelis {
+namespace {
+
+using ElementValues = ElementFixture;
+
+QvCore::Variant adopt(QvCore::LiveObject* object) {
+    QvCore::Variant value;
+    value.adoptLiveObject(object);
+    return value;
+}
+
+QvCore::Variant read(ElementBase& element, std::uint32_t id) {
+    QvCore::Variant value;
+    EXPECT_EQ(element.get(id, value), 0);
+    return value;
+}
+
+TEST_F(ElementValues, SameValueIsPushedOnceAndARefusedPushIsRepeated) {
+    TestElement* window = newWindow();
+    ElementBase* button = addChild(*window, "button");
+    ASSERT_EQ(button->put(kWzProperty_Text, QvCore::Variant("Early")), 0);
+    EXPECT_FALSE(button->isViewUpToDate(kWzProperty_Text)) << "pending until the widget exists";
+    ASSERT_EQ(window->createWidgetTree(nullptr), 0);
+    RecordingWidget& widget = widgetOf(*button);
+    EXPECT_EQ(widget.countPushes(kWzProperty_Text), 1);
+    EXPECT_TRUE(button->isViewUpToDate(kWzProperty_Text));
+
+    button->put(kWzProperty_Text, QvCore::Variant("OK"));
+    button->put(kWzProperty_Text, QvCore::Variant("OK"));
+    EXPECT_EQ(widget.countPushes(kWzProperty_Text), 2) << "an unchanged value is not pushed";
+
+    widget.refused = {kWzProperty_Text};
+    button->put(kWzProperty_Text, QvCore::Variant("Cancel"));
+    EXPECT_FALSE(button->isViewUpToDate(kWzProperty_Text));
+    widget.refused.clear();
+    button->pushPropertiesToView(false);
+    EXPECT_EQ(widget.countPushes(kWzProperty_Text), 4);
+    EXPECT_EQ(widget.pushes.back().value, QvCore::Variant("Cancel"));
+    EXPECT_TRUE(button->isViewUpToDate(kWzProperty_Text));
+    button->pushPropertiesToView(false);
+    EXPECT_EQ(widget.countPushes(kWzProperty_Text), 4) << "nothing stale is left";
+    button->pushPropertiesToView(true);
+    EXPECT_EQ(widget.countPushes(kWzProperty_Text), 5) << "forced: every defined value";
+    window->release();
+}
+
+TEST_F(ElementValues, StaleValueIsAskedOfTheWidgetUntilRefreshed) {
+    TestElement* window = newWindow();
+    ElementBase* button = addChild(*window, "button");
+    ASSERT_EQ(window->createWidgetTree(nullptr), 0);
+    RecordingWidget& widget = widgetOf(*button);
+    button->put(kWzProperty_Value, QvCore::Variant(1));
+    widget.viewValues.set(kWzProperty_Value, QvCore::Variant(7)); // the user moved it
+    widget.uiElementInvalidateProperty(kWzProperty_Value);
+    EXPECT_EQ(read(*button, kWzProperty_Value), QvCore::Variant(7));
+    EXPECT_EQ(read(*button, kWzProperty_Value), QvCore::Variant(7));
+    EXPECT_EQ(widget.viewReads.size(), 2u) << "a stale value is asked for at every read";
+    button->refreshPropertyFromView(kWzProperty_Value);
+    EXPECT_EQ(read(*button, kWzProperty_Value), QvCore::Variant(7));
+    EXPECT_EQ(widget.viewReads.size(), 3u) << "after the refresh it comes from the store";
+    EXPECT_TRUE(button->isStoredValueValid(kWzProperty_Value));
+    window->release();
+}
+
+TEST_F(ElementValues, ViewOwnedValuesAreNeverComparedAndStayStale) {
+    TestElement* window = newWindow();
+    ElementBase* button = addChild(*window, "button");
+    button->setViewOwnedProperties({kWzProperty_Value});
+    EXPECT_FALSE(button->isStoredValueValid(kWzProperty_Value));
+    for (int round = 0; round < 2; ++round) {
+        bool changed = false;
+        button->setPropertyValue(kWzProperty_Value, QvCore::Variant(3), false, &changed);
+        EXPECT_TRUE(changed) << "round " << round;
+        EXPECT_FALSE(button->isStoredValueValid(kWzProperty_Value));
+    }
+    window->release();
+}
+
+TEST_F(ElementValues, SyncFromTheWidgetComparesArraysItemByItem) {
+    struct Case {
+        const char* what;
+        QvCore::Array shown;
+        bool changed;
+    };
+    const Case kCases[] = {
+        {"a new array with the same items", {1, 2}, false},
+        {"one item more", {1, 2, 3}, true},
+        {"another item", {1, 3}, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TestElement* window = newWindow();
+        ElementBase* list = addChild(*window, "button");
+        ASSERT_EQ(window->createWidgetTree(nullptr), 0);
+        list->setPropertyValue(kWzProperty_Items, QvCore::Variant(QvCore::Array{1, 2}), false,
+                               nullptr);
+        widgetOf(*list).viewValues.set(kWzProperty_Items, QvCore::Variant(c.shown));
+        EXPECT_EQ(widgetOf(*list).uiElementUpdatePropertyFromWidget(kWzProperty_Items), c.changed);
+        window->release();
+    }
+}
+
+TEST_F(ElementValues, BoundsAreMadeOfLocationAndSize) {
+    TestElement* window = newWindow();
+    ElementBase* button = addChild(*window, "button");
+    button->put(kWzProperty_Location, adopt(new Point(10, 20)));
+    EXPECT_TRUE(read(*button, kWzProperty_Bounds).isUndefined()) << "no size yet";
+    EXPECT_FALSE(button->isPropertyDefined(kWzProperty_Bounds));
+    button->put(kWzProperty_Size, adopt(new Dimension(30, 40)));
+    EXPECT_TRUE(button->isPropertyDefined(kWzProperty_Bounds));
+    QvCore::Rect bounds;
+    button->getBoundsRect(bounds);
+    EXPECT_EQ(bounds, (QvCore::Rect{10, 20, 40, 60}));
+
+    auto* framed =
+        new TestElement("Window", "dialog", kWindowAttributes | ElementBase::kAttrBoundsObject);
+    framed->put(kWzProperty_FrameBounds, adopt(new Bounds()));
+    EXPECT_FALSE(framed->isPropertyDefined(kWzProperty_FrameBounds)) << "left -2000 is unset";
+    framed->put(kWzProperty_FrameBounds, adopt(new Bounds(0, 0, 5, 5)));
+    EXPECT_TRUE(framed->isPropertyDefined(kWzProperty_FrameBounds));
+    EXPECT_FALSE(framed->isPropertyDefined(kWzProperty_Bounds));
+    framed->put(kWzProperty_Bounds, adopt(new Bounds(1, 2, 3, 4)));
+    EXPECT_TRUE(framed->isPropertyDefined(kWzProperty_Bounds)) << "kept as one value";
+    framed->release();
+    window->release();
+}
+
+TEST_F(ElementValues, HiddenAndReadOnlyIdsRefuseScripts) {
+    auto* button = new TestElement("Button", "button");
+    QvCore::Variant value;
+    QvCore::Variant result;
+    button->hideProperties({kWzProperty_Text});
+    EXPECT_EQ(button->get(kWzProperty_Text, value), QvCore::kErrNotHandled);
+    EXPECT_EQ(button->put(kWzProperty_Text, QvCore::Variant("x")), QvCore::kErrNotHandled);
+    EXPECT_EQ(button->call(kWzProperty_Text, QvCore::Array(), result), QvCore::kErrNotHandled);
+    button->hideProperties({});
+    EXPECT_EQ(button->put(kWzProperty_Text, QvCore::Variant("x")), 0);
+
+    button->setReadOnlyProperties({kWzProperty_Text});
+    QvCore::Error error;
+    EXPECT_EQ(button->put(kWzProperty_Text, QvCore::Variant("y"), &error), QvCore::kErrReadOnly);
+    EXPECT_EQ(error.getCode(), QvCore::kErrReadOnly);
+    EXPECT_EQ(button->putProperty(kWzProperty_Text, QvCore::Variant("y")), 0) << "the widget may";
+    EXPECT_EQ(read(*button, kWzProperty_Text), QvCore::Variant("y"));
+    button->setReadOnlyProperties({});
+    EXPECT_EQ(button->put(kWzProperty_Text, QvCore::Variant("z")), 0);
+    button->release();
+}
+
+TEST_F(ElementValues, MovingAGroupRePushesTheLocationOfEveryDescendant) {
+    TestElement* window = newWindow();
+    ElementBase* outer = addChild(*window, "group");
+    ElementBase* inner = addChild(*outer, "group");
+    ElementBase* button = addChild(*inner, "button");
+    for (ElementBase* element : {outer, inner, button})
+        element->put(kWzProperty_Location, adopt(new Point(1, 1)));
+    ASSERT_EQ(window->createWidgetTree(nullptr), 0);
+    for (ElementBase* element : {outer, inner, button})
+        widgetOf(*element).pushes.clear();
+    outer->put(kWzProperty_Location, adopt(new Point(5, 5)));
+    EXPECT_EQ(widgetOf(*outer).countPushes(kWzProperty_Location), 1);
+    EXPECT_EQ(widgetOf(*inner).countPushes(kWzProperty_Location), 1);
+    EXPECT_EQ(widgetOf(*button).countPushes(kWzProperty_Location), 1);
+    window->release();
+}
+
+TEST_F(ElementValues, EnablingAGroupAgainReenablesOnlyWhatWasEnabled) {
+    TestElement* window = newWindow();
+    ElementBase* box = addChild(*window, "group");
+    ElementBase* buttons[] = {addChild(*box, "button"), addChild(*box, "button"),
+                              addChild(*box, "button")};
+    for (ElementBase* button : buttons)
+        button->put(kWzProperty_Enabled, QvCore::Variant(true));
+    buttons[1]->put(kWzProperty_Enabled, QvCore::Variant(false));
+
+    ASSERT_EQ(box->put(kWzProperty_Enabled, QvCore::Variant(true)), 0);
+    EXPECT_FALSE(read(*buttons[1], kWzProperty_Enabled).getBoolean())
+        << "never disabled: unchanged";
+    ASSERT_EQ(box->put(kWzProperty_Enabled, QvCore::Variant(false)), 0);
+    for (ElementBase* button : buttons)
+        EXPECT_FALSE(read(*button, kWzProperty_Enabled).getBoolean());
+    ASSERT_EQ(box->put(kWzProperty_Enabled, QvCore::Variant(true)), 0);
+    EXPECT_TRUE(read(*buttons[0], kWzProperty_Enabled).getBoolean());
+    EXPECT_FALSE(read(*buttons[1], kWzProperty_Enabled).getBoolean());
+    EXPECT_TRUE(read(*buttons[2], kWzProperty_Enabled).getBoolean());
+    window->release();
+}
+
+TEST_F(ElementValues, ContainerDirectionReachesChildrenWithoutOneOfTheirOwn) {
+    TestElement* window = newWindow();
+    ElementBase* plain = addChild(*window, "button");
+    ElementBase* own = addChild(*window, "button");
+    ASSERT_EQ(window->createWidgetTree(nullptr), 0);
+    own->put(ElementBase::kLayoutDirectionID, QvCore::Variant(0));
+    ASSERT_EQ(window->put(ElementBase::kLayoutDirectionID, QvCore::Variant(1)), 0);
+    EXPECT_FALSE(widgetOf(*plain).getLayoutDirection()) << "right to left, inherited";
+    EXPECT_EQ(widgetOf(*own).layoutDirectionCalls, 0);
+    window->release();
+}
+
+// The child-name methods of a container, recorded.
+class NameRecorder : public QvCore::LiveComponent {
+public:
+    NameRecorder() : mManager(kRows) { setPropertyManager(&mManager); }
+    ~NameRecorder() override { setPropertyManager(nullptr); }
+    int call(QvCore::LiveObject&, std::uint32_t id, const QvCore::Array& args, QvCore::Variant&,
+             QvCore::Error*) override {
+        calls += (calls.empty() ? "" : " ") +
+                 std::string(id == kWzProperty_AddNamedChild ? "adnm:" : "rmnm:") +
+                 args[0].getString().toUTF8();
+        return 0;
+    }
+    std::string calls;
+
+private:
+    static const QvCore::LivePropertyInfo kRows[];
+    QvCore::LivePropertyManager mManager;
+};
+
+const QvCore::LivePropertyInfo NameRecorder::kRows[] = {
+    {"addNamedChild", kWzProperty_AddNamedChild, 0xff0005, nullptr},
+    {"removeNamedChild", kWzProperty_RemoveNamedChild, 0xff0005, nullptr},
+    {}, // end of table
+};
+
+TEST_F(ElementValues, RenamingWithdrawsTheOldNameBeforePublishingTheNewOne) {
+    TestElement* window = newWindow();
+    auto* names = new NameRecorder();
+    window->addComponent(names);
+    ElementBase* button = window->addTestChild("Button", kButtonAttributes, "ok");
+    struct Case {
+        const char* name;
+        const char* calls;
+    };
+    EXPECT_EQ(names->calls, "adnm:ok");
+    const Case kCases[] = {{"go", "rmnm:ok adnm:go"}, {"", "rmnm:go"}, {"cancel", "adnm:cancel"}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.calls);
+        names->calls.clear();
+        button->put(kWzProperty_Name, QvCore::Variant(c.name));
+        EXPECT_EQ(names->calls, c.calls);
+    }
+    names->calls.clear();
+    window->removeChild(button);
+    EXPECT_EQ(names->calls, "rmnm:cancel");
+    ASSERT_EQ(window->forgotten.size(), 1u) << "the window forgets a removed child";
+    EXPECT_EQ(window->forgotten[0], QvCore::String("cancel"));
+    names->release();
+    window->release();
+}
+
+TEST_F(ElementValues, CreationArgumentsAndProperties) {
+    auto* element = new TestElement("Button", "button");
+    const QvCore::Array args{QvCore::Variant("OK"), QvCore::Variant()};
+    struct Case {
+        int index;
+        bool put;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}, Case{2, false}, Case{-1, false}}) {
+        SCOPED_TRACE(c.index);
+        int code = -1;
+        EXPECT_EQ(element->putArgument(kWzProperty_Text, c.index, args, &code), c.put);
+        EXPECT_EQ(code, c.put ? 0 : -1);
+    }
+    EXPECT_EQ(read(*element, kWzProperty_Text), QvCore::Variant("OK"));
+
+    element->put(kWzProperty_Name, QvCore::Variant("mine"));
+    auto* properties = new QvCore::LiveObject("Object");
+    properties->put("name", QvCore::Variant("theirs"));
+    properties->put("theme", QvCore::Variant("dark"));
+    EXPECT_TRUE(element->putCreationPropertiesArgument(
+        0, QvCore::Array{QvCore::Variant(static_cast<QvCore::LiveObject*>(properties))}));
+    properties->release();
+    element->applyCreationProperties();
+    EXPECT_EQ(element->getName(), QvCore::String("mine")) << "a name it has is kept";
+    EXPECT_EQ(element->getCreationFlags(), ElementBase::kCreatedWithTheme);
+    QvCore::Variant theme;
+    element->getCreationProperty(theme, "theme", ElementBase::kCreatedWithTheme);
+    EXPECT_EQ(theme, QvCore::Variant("dark"));
+    element->getCreationProperty(theme, "theme", ElementBase::kCreatedWithStyle);
+    EXPECT_TRUE(theme.isUndefined()) << "the mask asks for a flag that is not set";
+    element->release();
+}
+
+} // namespace
+} // namespace Trelis
