@@ -4,17 +4,14 @@
 #include "events/W3CKeyboardEventObject.h"
 #include "events/W3CMouseEventObject.h"
 #include "model/ElementBase.h"
-#include "qvcore/Array.h"
 #include "qvcore/Error.h"
 
 namespace Trelis {
 
-void InputEventNotifier::dispatchToElement(QvCore::LiveObject& element, WzEventObject* event) {
+void InputEventNotifier::dispatchToElement(ElementBase& element, WzEventObject* event) {
     QvCore::Variant result;
     QvCore::Error error; // a listener's error is the script's affair, not the host's
-    // FIXME: go through ElementBase::dispatchEvent once the element base has it, for the log.
-    element.call("dispatchEvent", {QvCore::Variant(static_cast<QvCore::LiveObject*>(event))},
-                 result, &error);
+    element.dispatchEvent(*event, result, &error);
     mDefaultPrevented = event->isDefaultPrevented();
     event->invalidate();
     event->release();
@@ -23,20 +20,21 @@ void InputEventNotifier::dispatchToElement(QvCore::LiveObject& element, WzEventO
 KeyboardEventNotifier::KeyboardEventNotifier(const KeyState& key, ElementBase* element) {
     if (!element || !element->isValid()) return;
     if (key.getW3CEventName().isEmpty()) return; // only key-down and key-up reach scripts
-    QvCore::LiveObject& target = *element;
-    dispatchToElement(target,
-                      new W3CKeyboardEventObject(key, QvCore::Variant(&target), true, true, true));
+    const QvCore::Variant view(static_cast<QvCore::LiveObject*>(element));
+    dispatchToElement(*element, new W3CKeyboardEventObject(key, view, true, true, true));
 }
 
 MouseEventNotifier::MouseEventNotifier(const MouseState& mouse, const KeyModifierState& modifiers,
                                        const KeyModeState& modes) {
-    QvCore::LiveObject* element = mouse.getTarget();
+    QvCore::LiveObject* target = mouse.getTarget();
+    auto* element =
+        target ? static_cast<ElementBase*>(target->getAs(ElementBase::kInterfaceID)) : nullptr;
     if (!element || !element->isValid()) return;
     if (mouse.getW3CEventName().isEmpty()) return;
     const bool cancelable = mouse.getEventType() != MouseState::kMouseMove;
     dispatchToElement(*element,
                       new W3CMouseEventObject(mouse, modifiers, modes, true, true, cancelable,
-                                              QvCore::Variant(element), mouse.getDetail()));
+                                              QvCore::Variant(target), mouse.getDetail()));
 }
 
 } // namespace Trelis

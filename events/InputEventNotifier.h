@@ -8,10 +8,6 @@
 #include "events/KeyState.h"
 #include "events/MouseState.h"
 
-namespace QvCore {
-class LiveObject;
-}
-
 namespace Trelis {
 
 class ElementBase;
@@ -32,7 +28,7 @@ public:
 protected:
     // Dispatches the event (taking over the creator's reference) through the element, keeps its
     // default-prevented flag, then invalidates and releases it.
-    void dispatchToElement(QvCore::LiveObject& element, WzEventObject* event);
+    void dispatchToElement(ElementBase& element, WzEventObject* event);
 
 private:
     bool mDefaultPrevented = false;
@@ -44,8 +40,8 @@ public:
     KeyboardEventNotifier(const KeyState& key, ElementBase* element);
 };
 
-// Dispatches the mouse event to the state's target while that is valid; "mousemove" cannot be
-// prevented.
+// Dispatches the mouse event to the state's target while that is a valid element; "mousemove"
+// cannot be prevented.
 class MouseEventNotifier : public InputEventNotifier {
 public:
     MouseEventNotifier(const MouseState& mouse, const KeyModifierState& modifiers,

@@ -100,7 +100,7 @@ TEST_F(EventObjects, Initialisers) {
 TEST_F(EventObjects, ARelatedTargetMustBeAnElement) {
     // Test nodes are no elements: a live object that is not one clears the related target.
     auto* mouse = new W3CMouseEventObject();
-    mEngine->putGlobal("mouse", QvCore::Variant(static_cast<QvCore::LiveObject*>(mouse)));
+    putGlobal("mouse", mouse);
     mouse->release();
     EXPECT_EQ(run("mouse.initMouseEvent('m', 1, 1, null, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, button);"
                   "String(mouse.relatedTarget)")
@@ -136,7 +136,7 @@ TEST_F(EventObjects, ToolkitMadeKeyboardEvents) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.expected);
         auto* event = new W3CKeyboardEventObject(c.key, QvCore::Variant(), true, true, true);
-        mEngine->putGlobal("key", QvCore::Variant(static_cast<QvCore::LiveObject*>(event)));
+        putGlobal("key", event);
         event->release();
         EXPECT_EQ(run("[key.type, key.keyName, key.keyIdentifier, key.shiftKey, key.ctrlKey,"
                       " key.getModifierState('shift')].join()")
@@ -152,7 +152,7 @@ TEST_F(EventObjects, TimeStampIsADateInTheReadingEngineAndANumberOutsideScripts)
     const std::string saved = previous ? previous : "C";
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8"); // a comma locale, where one is installed
     auto* event = new WzEventObject();
-    mEngine->putGlobal("stamped", QvCore::Variant(static_cast<QvCore::LiveObject*>(event)));
+    putGlobal("stamped", event);
     EXPECT_TRUE(run("stamped.timeStamp instanceof Date && "
                     "stamped.timeStamp.getTime() === 1699999999123")
                     .getBoolean());

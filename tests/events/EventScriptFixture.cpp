@@ -46,14 +46,8 @@ bool TestEventNode::notify(QvCore::DataMessage& message) {
     return true;
 }
 
-void EventScriptFixture::SetUp() {
+void TestScript::startEngine() {
     mEngine = std::make_unique<QvScript::Engine>("main");
-    mWindow = new TestEventNode("window", nullptr);
-    mGroup = new TestEventNode("group", mWindow);
-    mButton = new TestEventNode("button", mGroup);
-    mEngine->putGlobal("window", QvCore::Variant(mWindow));
-    mEngine->putGlobal("group", QvCore::Variant(mGroup));
-    mEngine->putGlobal("button", QvCore::Variant(mButton));
     QvCore::Variant events;
     events.adoptLiveObject(new EventsProperties());
     mEngine->putGlobal("events", events);
@@ -64,12 +58,28 @@ void EventScriptFixture::SetUp() {
         "  return e; }");
 }
 
-void EventScriptFixture::TearDown() {
-    mEngine.reset();
-    mButton->release();
-    mGroup->release();
-    mWindow->release();
-    // Every event, target and shared component is gone with the nodes and the engine.
+void TestScript::putGlobal(const char* name, QvCore::LiveObject* object) {
+    mEngine->putGlobal(name, QvCore::Variant(object));
+}
+
+QvCore::Variant TestScript::run(const char* text) {
+    QvCore::Variant result;
+    QvCore::Error error;
+    const int code = mEngine->evaluate(text, QvCore::Variant(), result, &error);
+    EXPECT_EQ(code, 0) << text << "\n" << mEngine->getLastFailure().message.toUTF8();
+    return result;
+}
+
+int TestScript::runFailing(const char* text) {
+    QvCore::Variant result;
+    return mEngine->evaluate(text, QvCore::Variant(), result, nullptr);
+}
+
+std::string TestScript::log() {
+    return run("log.join(' ')").getString().toUTF8();
+}
+
+void expectNoLiveEventObjects() {
     EXPECT_EQ(QvObjects::EventTarget::getInstanceCount(), 0);
     EXPECT_EQ(WzEventProperties::getInstanceCount(), 0);
     EXPECT_EQ(WzUIEventProperties::getInstanceCount(), 0);
@@ -79,21 +89,22 @@ void EventScriptFixture::TearDown() {
     EXPECT_EQ(KeyboardStateObject::getInstanceCount(), 0);
 }
 
-QvCore::Variant EventScriptFixture::run(const char* text) {
-    QvCore::Variant result;
-    QvCore::Error error;
-    const int code = mEngine->evaluate(text, QvCore::Variant(), result, &error);
-    EXPECT_EQ(code, 0) << text << "\n" << mEngine->getLastFailure().message.toUTF8();
-    return result;
+void EventScriptFixture::SetUp() {
+    startEngine();
+    mWindow = new TestEventNode("window", nullptr);
+    mGroup = new TestEventNode("group", mWindow);
+    mButton = new TestEventNode("button", mGroup);
+    putGlobal("window", mWindow);
+    putGlobal("group", mGroup);
+    putGlobal("button", mButton);
 }
 
-int EventScriptFixture::runFailing(const char* text) {
-    QvCore::Variant result;
-    return mEngine->evaluate(text, QvCore::Variant(), result, nullptr);
-}
-
-std::string EventScriptFixture::log() {
-    return run("log.join(' ')").getString().toUTF8();
+void EventScriptFixture::TearDown() {
+    stopEngine();
+    mButton->release();
+    mGroup->release();
+    mWindow->release();
+    expectNoLiveEventObjects();
 }
 
 } // namespace Trelis

@@ -45,10 +45,13 @@ struct ScriptCase {
     const char* expected;
 };
 
-class EventScriptFixture : public ::testing::Test {
+// The main script engine of a test, with the `events` object, a `log` array, `logger(text)`
+// (a listener that logs text) and `make(type, bubbles, cancelable)` (a new "Event") as globals.
+class TestScript {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void startEngine();
+    void stopEngine() { mEngine.reset(); }
+    void putGlobal(const char* name, QvCore::LiveObject* object);
 
     // Runs script text in the main engine; the test fails on a script error.
     QvCore::Variant run(const char* text);
@@ -61,10 +64,21 @@ protected:
             EXPECT_EQ(run(c.script).toString().toUTF8(), c.expected);
         }
     }
-    // The text of the global `log` array joined by spaces (listeners push into it).
+    // The text of the global `log` array joined by spaces.
     std::string log();
 
     std::unique_ptr<QvScript::Engine> mEngine;
+};
+
+// Every event object and event target and their shared components are gone.
+void expectNoLiveEventObjects();
+
+// The test tree of TestEventNodes, window > group > button, as globals of the main engine.
+class EventScriptFixture : public ::testing::Test, protected TestScript {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
     TestEventNode* mWindow = nullptr;
     TestEventNode* mGroup = nullptr;
     TestEventNode* mButton = nullptr;
