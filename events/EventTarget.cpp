@@ -180,11 +180,10 @@ public:
     }
 
     void append(QvCore::LiveObject& node, EventTarget& component, EventListenerList& list) {
-        mNodes.reserve(mNodes.size() + 1);
+        mNodes.push_back({&node, &component, &list}); // first: it is all that can throw
         node.addRef();
         component.addRef();
         ++list.depth;
-        mNodes.push_back({&node, &component, &list});
     }
     bool isEmpty() const { return mNodes.empty(); }
     int size() const { return static_cast<int>(mNodes.size()); }
@@ -201,10 +200,6 @@ public:
 private:
     std::vector<PathNode> mNodes;
 };
-
-} // namespace
-
-namespace {
 
 // Step 1: the target, then each parent read through the target component's parent property,
 // keeping the nodes that have a list for the type. Ends at the first value that is not a live
