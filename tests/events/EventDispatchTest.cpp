@@ -287,6 +287,13 @@ TEST_F(EventDispatch, AParentChainThatLoopsEndsThePath) {
     mWindow->setParent(nullptr); // the fixture releases the nodes one by one
 }
 
+TEST_F(EventDispatch, EndlessDispatchFromListenersEndsInAScriptError) {
+    run("var depth = 0; button.addEventListener('ping', function () {"
+        "  ++depth; button.dispatchEvent(make('ping', false, false)); });");
+    EXPECT_NE(runFailing("button.dispatchEvent(make('ping', false, false))"), 0);
+    EXPECT_GT(run("depth").getDouble(), 10);
+}
+
 TEST_F(EventDispatch, CppDispatchToAnObjectWithoutTargetAndOutOfTheScript) {
     QvCore::LiveObject plain("Plain");
     auto* event = new WzEventObject("ping", true, true, true);
