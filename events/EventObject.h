@@ -42,6 +42,7 @@ public:
     virtual void unregisterClass();
 
     // ---- Fields ----
+    using QvCore::LiveObject::getType; // the member types by id stay visible
     const QvCore::String& getType() const { return mType; }
     void setType(const QvCore::String& type) { mType = type; }
     Phase getPhase() const { return mPhase; }
