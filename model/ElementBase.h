@@ -149,11 +149,16 @@ public:
                              std::uint32_t flagMask) const;
     bool getInheritedProperty(std::uint32_t id, const QvCore::Variant& value,
                               QvCore::Variant& inherited) const;
+    // Fills the element from a resource specification ("{ text: 'OK', b: Button { } }"); a
+    // malformed one throws 19 naming where it failed.
+    void parseResource(const QvCore::String& specification, QvCore::Error* error);
     void toSource(QvCore::String& source);
     void propertiesToSource(QvCore::String& source);
 
     // ---- Widget (ElementBaseWidget.cpp) ----
-    int createWidgetTree(QvCore::Error* error);
+    // The widgets of the element and its descendants, then every stored value pushed; the
+    // window element base creates only its own.
+    virtual int createWidgetTree(QvCore::Error* error);
     void createWidget();
     bool hasWidget() const;
     UIWidget* getWidget() const;

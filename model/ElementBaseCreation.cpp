@@ -4,6 +4,9 @@
 
 #include "model/ArgumentHelpers.h"
 #include "model/PropertyIds.h"
+#include "model/RuntimeError.h"
+#include "qvcore/Error.h"
+#include "qvcore/ErrorCodes.h"
 #include "qvcore/LivePropertyManager.h"
 
 namespace Trelis {
@@ -13,6 +16,7 @@ namespace {
 // What getObjectProperties copies from the creation-properties object.
 constexpr std::uint32_t kCopyMask = 0x64010000;
 constexpr std::uint32_t kTableRowsMask = 0x20ff0000;
+constexpr std::uint32_t kParseFlags = 0x10000;
 
 } // namespace
 
@@ -69,6 +73,30 @@ bool ElementBase::getInheritedProperty(std::uint32_t id, const QvCore::Variant& 
     }
     inherited.clear();
     return false;
+}
+
+// ---- Resource specifications ----
+
+void ElementBase::parseResource(const QvCore::String& specification, QvCore::Error* error) {
+    QvCore::Error local; // the position of a failure is wanted even without the caller's list
+    QvCore::Error& errors = error ? *error : local;
+    int code = QvCore::kErrBadArgument;
+    if (specification.find("{") >= 0) {
+        code = parse(specification, &errors, kParseFlags);
+        if (code == 0) {
+            applyCreationProperties();
+            return;
+        }
+    }
+    QvCore::String message;
+    if (const QvCore::ErrorInfo* where = errors.getError())
+        message.print(
+            ": Invalid resource format. Error in line %d, at character offset %d, in '%ls'",
+            where->getLine(), where->getOffset(), where->getSource().wstr());
+    else
+        message.print(": Invalid resource format. Error: %ls in '%ls'",
+                      QvCore::Error::getErrorDefinition(code).wstr(), specification.wstr());
+    throw RuntimeError(QvCore::kErrBadArgument, message);
 }
 
 // ---- Source text ----

@@ -6,6 +6,7 @@
 #include "layout/Dimension.h"
 #include "layout/Point.h"
 #include "model/PropertyIds.h"
+#include "model/RuntimeError.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/LiveComponent.h"
@@ -297,6 +298,42 @@ TEST_F(ElementValues, CreationArgumentsAndProperties) {
     element->getCreationProperty(theme, "theme", ElementBase::kCreatedWithStyle);
     EXPECT_TRUE(theme.isUndefined()) << "the mask asks for a flag that is not set";
     element->release();
+}
+
+} // namespace
+} // namespace Trelis
+
+namespace Trelis {
+namespace {
+
+TEST_F(ElementValues, ResourceSpecificationsFillTheElementOrNameWhereTheyFailed) {
+    struct Case {
+        const char* specification;
+        const char* message; // empty: success
+    };
+    const Case kCases[] = {
+        {"{ text: 'OK', name: 'ok' }", ""},
+        {"text: 'OK'", ": Invalid resource format. Error: Bad argument %1 in 'text: 'OK''"},
+        {"{ text: }",
+         ": Invalid resource format. Error in line 1, at character offset 8, in '{ text: }'"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.specification);
+        auto* element = new TestElement("Button", "button");
+        std::string message;
+        try {
+            element->parseResource(c.specification, nullptr);
+        } catch (const RuntimeError& failure) {
+            EXPECT_EQ(failure.getError(), QvCore::kErrBadArgument);
+            message = failure[0].value.toUTF8();
+        }
+        EXPECT_EQ(message, c.message);
+        if (!*c.message) {
+            EXPECT_EQ(read(*element, kWzProperty_Text), QvCore::Variant("OK"));
+            EXPECT_EQ(element->getName(), QvCore::String("ok"));
+        }
+        element->release();
+    }
 }
 
 } // namespace

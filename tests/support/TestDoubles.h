@@ -26,11 +26,13 @@ private:
     bool mStarted = false;
 };
 
-// A 1920 x 1080 screen at the origin, named "TestFramework".
+// A 1920 x 1080 screen at the origin (a test may set another), named "TestFramework".
 class TestFrameworkInfo : public FrameworkInfo {
 public:
     const char* getFrameworkName() const override { return "TestFramework"; }
-    void getScreenBounds(QvCore::Rect& bounds) const override { bounds = {0, 0, 1920, 1080}; }
+    void getScreenBounds(QvCore::Rect& bounds) const override { bounds = screen; }
+
+    QvCore::Rect screen{0, 0, 1920, 1080};
 };
 
 // Text entries hold their text as a const char* in their first word.
