@@ -20,29 +20,30 @@ const PlatformMessage kPlatformMessages[] = {
     {519, "A ZimoPlayer with advanced features is already active"},
 };
 
-// FIXME: each element kind plugs its prototype maker in here, with its adapter's creator
-// (Window: OstrelWindow::newWidget, Button: OstrelTextButton::newWidget, ..., TreeView:
-// OstrelListBox::newWidget, Scrollbar: OstrelScrollbar::newWidget).
+// FIXME: each element kind plugs in the maker of its prototype, constructed with the widget
+// creator named beside its row.
+// clang-format off
 const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
-    {"Window", nullptr},
-    {"Button", nullptr},
-    {"EditText", nullptr},
-    {"Progressbar", nullptr},
-    {"Slider", nullptr},
-    {"StaticText", nullptr},
-    {"Checkbox", nullptr},
-    {"Panel", nullptr},
-    {"Group", nullptr},
-    {"ListItem", nullptr},
-    {"ListBox", nullptr},
-    {"DropDownList", nullptr},
-    {"RadioButton", nullptr},
-    {"Image", nullptr},
-    {"IconButton", nullptr},
-    {"TreeView", nullptr},
-    {"Custom", nullptr},
-    {"Scrollbar", nullptr},
+    {"Window",        nullptr}, // WindowElement, OstrelWindow::newWidget
+    {"Button",        nullptr}, // ButtonElement, OstrelTextButton::newWidget
+    {"EditText",      nullptr}, // EditTextElement, OstrelEditText::newWidget
+    {"Progressbar",   nullptr}, // ProgressbarElement, OstrelProgressBar::newWidget
+    {"Slider",        nullptr}, // SliderElement, OstrelSlider::newWidget
+    {"StaticText",    nullptr}, // StaticTextElement, OstrelStaticText::newWidget
+    {"Checkbox",      nullptr}, // CheckboxElement, OstrelCheckbox::newWidget
+    {"Panel",         nullptr}, // PanelElement, OstrelPanel::newWidget
+    {"Group",         nullptr}, // GroupElement, OstrelGroup::newWidget
+    {"ListItem",      nullptr}, // ListItemElement, OstrelListItem::newWidget
+    {"ListBox",       nullptr}, // ListBoxElement, OstrelListBox::newWidget
+    {"DropDownList",  nullptr}, // DropDownListElement, OstrelDropDownList::newWidget
+    {"RadioButton",   nullptr}, // RadioButtonElement, OstrelRadioButton::newWidget
+    {"Image",         nullptr}, // ImageElement, OstrelStaticImage::newWidget
+    {"IconButton",    nullptr}, // IconButtonElement, OstrelIconButton::newWidget
+    {"TreeView",      nullptr}, // TreeViewElement, OstrelListBox::newWidget
+    {"Custom",        nullptr}, // CustomElement, OstrelCustom::newWidget
+    {"Scrollbar",     nullptr}, // ScrollbarElement, OstrelScrollbar::newWidget
 }};
+// clang-format on
 
 } // namespace
 
@@ -75,8 +76,9 @@ Ostrel_TrelisFactory* Ostrel_TrelisFactory::getPlatformInstance() {
 
 // ---- Value objects ----
 
-// FIXME: platform fonts, images, brushes and pens come with their issues; until then the global
-// object's newFont and newImage report that no platform object exists.
+// FIXME: fonts wait for the font's argument-list constructor; images, brushes and pens for their
+// platform classes. Until then the global object's newFont and newImage report that no platform
+// object exists.
 UIFont* Ostrel_TrelisFactory::newFont(const QvCore::Array&) {
     return nullptr;
 }
