@@ -7,6 +7,7 @@
 #include "qvcore/Time.h"
 #include "qvscript/Engine.h"
 
+#include <exception>
 #include <new>
 
 namespace QvObjects {
@@ -67,7 +68,8 @@ int EventObject::dispatch(QvCore::LiveObject& target, QvCore::Error* error) {
         code = EventTarget::dispatchThroughPath(*this, target, error);
     } catch (const std::bad_alloc&) {
         code = kErrOutOfMemory;
-    } catch (...) {
+    } catch (const std::exception&) {
+        // Not `...`: the engine's own unwinding must pass through untouched.
         code = kErrDispatchFailed;
     }
     setTarget(nullptr);
