@@ -202,6 +202,25 @@ TEST_F(EventDispatch, AMissingHandlerIsAskedForAndUsedFromTheNextDispatch) {
     EXPECT_EQ(mButton->getHandlerRequests(), 1);
 }
 
+TEST_F(EventDispatch, AFailureInsideDispatchCleansUpAndIsReported) {
+    mGroup->failHandlerRequests(true);
+    run("group.addEventListener('ping', undefined);");
+    auto* event = new WzEventObject("ping", true, true, true);
+    QvCore::Error error;
+    EXPECT_EQ(event->dispatch(*mButton, &error), -29);
+    EXPECT_EQ(error.getCode(), -29);
+    EXPECT_EQ(event->getTarget(), nullptr);
+    EXPECT_EQ(event->getCurrentTarget(), nullptr);
+    EXPECT_EQ(event->getPhase(), QvObjects::EventObject::kNotDispatching);
+    EXPECT_FALSE(event->isDispatching());
+    event->release();
+    // The group's list is no longer marked: an addition is live at once.
+    mGroup->failHandlerRequests(false);
+    run("group.addEventListener('ping', logger('after'));"
+        "button.dispatchEvent(make('ping', true, true));");
+    EXPECT_EQ(log(), "after");
+}
+
 TEST_F(EventDispatch, DuplicatesAreTheSameFunctionTypeCaptureAndEngine) {
     run("function f() {} function g() {}"
         "var made = [];"

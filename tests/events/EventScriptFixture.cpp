@@ -11,6 +11,8 @@
 #include "events/WzUIEventProperties.h"
 #include "qvcore/Error.h"
 
+#include <stdexcept>
+
 namespace Trelis {
 
 TestEventNode::TestEventNode(const char* name, TestEventNode* parent)
@@ -41,6 +43,7 @@ bool TestEventNode::notify(QvCore::DataMessage& message) {
     if (message.getID() != QvObjects::EventMessage::kMsgGetHandler)
         return QvCore::LiveObject::notify(message);
     ++mHandlerRequests;
+    if (mFailHandlerRequests) throw std::runtime_error("handler request failed");
     if (mSuppliedHandler.isUndefined()) return false;
     static_cast<QvObjects::EventMessage&>(message).setHandler(mSuppliedHandler);
     return true;

@@ -30,11 +30,14 @@ public:
     // the node answers that it has none.
     void setSuppliedHandler(const QvCore::Variant& handler) { mSuppliedHandler = handler; }
     int getHandlerRequests() const { return mHandlerRequests; }
+    // Makes the next handler request fail with a C++ exception.
+    void failHandlerRequests(bool fail) { mFailHandlerRequests = fail; }
     bool notify(QvCore::DataMessage& message) override;
 
 private:
     QvCore::Variant mSuppliedHandler;
     int mHandlerRequests = 0;
+    bool mFailHandlerRequests = false;
     QvCore::String mName;
     QvCore::LiveObject* mParent; // counted
 };
