@@ -100,6 +100,7 @@ public:
     void setAttributes(std::uint32_t attributes) { mAttributes = attributes; }
     std::uint32_t getCreationFlags() const { return mCreationFlags; }
     QvCore::String getDefaultEventName() const;
+    using QvCore::LiveObject::getType; // the member types by id stay visible
     const QvCore::String& getType() const { return mType; }
     const QvCore::String& getName() const { return mName; }
     ElementBase* getParent() const; // null when the parent is no longer valid

@@ -160,6 +160,7 @@ int ElementBase::enableTree(bool enable, QvCore::Error* error) {
         for (int i = 0; i < mChildren.length(); ++i) {
             if (i >= static_cast<int>(mDisabledChildren.size())) return kErrRecordTooShort;
             ElementBase* child = mChildren[i];
+            LiveObjectRef keep(child); // its handlers may remove it
             QvCore::Variant enabled;
             if (const int code = child->get(kWzProperty_Enabled, enabled, error)) return code;
             mDisabledChildren[static_cast<std::size_t>(i)] = enabled.getBoolean();
@@ -173,6 +174,7 @@ int ElementBase::enableTree(bool enable, QvCore::Error* error) {
     mDisabledChildren.clear();
     for (int i = 0; i < mChildren.length() && i < static_cast<int>(record.size()); ++i) {
         if (!record[static_cast<std::size_t>(i)]) continue;
+        LiveObjectRef keep(mChildren[i]);
         if (const int code = mChildren[i]->put(kWzProperty_Enabled, QvCore::Variant(true), error))
             return code;
     }
@@ -197,6 +199,7 @@ bool activate(ElementBase& element) {
 }
 
 bool takeFocus(ElementBase& child, bool forward) {
+    LiveObjectRef keep(&child); // activation runs scripts
     if (child.getAttributes() & ElementBase::kAttrContainer)
         return child.moveFocus(nullptr, forward, false);
     return (child.getAttributes() & ElementBase::kAttrTakesFocus) &&

@@ -148,6 +148,7 @@ int ElementBase::showOrHideChildren(bool show, QvCore::Error* error) {
         for (int i = 0; i < mChildren.length() && i < static_cast<int>(mHiddenChildren.size());
              ++i) {
             ElementBase* child = mChildren[i];
+            LiveObjectRef keepChild(child);
             QvCore::Variant visible;
             child->get(kWzProperty_Visible, visible);
             mHiddenChildren[static_cast<std::size_t>(i)] = visible.getBoolean();
@@ -161,11 +162,13 @@ int ElementBase::showOrHideChildren(bool show, QvCore::Error* error) {
     std::vector<bool> record = std::move(mHiddenChildren);
     mHiddenChildren.clear();
     mHidingChildren = false;
-    for (int i = 0; i < mChildren.length() && i < static_cast<int>(record.size()); ++i)
-        if (record[static_cast<std::size_t>(i)])
-            if (const int code =
-                    mChildren[i]->call(kWzProperty_Show, QvCore::Array(), ignored, error))
-                return code;
+    for (int i = 0; i < mChildren.length() && i < static_cast<int>(record.size()); ++i) {
+        if (!record[static_cast<std::size_t>(i)]) continue;
+        ElementBase* child = mChildren[i];
+        LiveObjectRef keepChild(child);
+        if (const int code = child->call(kWzProperty_Show, QvCore::Array(), ignored, error))
+            return code;
+    }
     return 0;
 }
 

@@ -338,3 +338,28 @@ TEST_F(ElementValues, ResourceSpecificationsFillTheElementOrNameWhereTheyFailed)
 
 } // namespace
 } // namespace Trelis
+
+namespace Trelis {
+namespace {
+
+TEST_F(ElementValues, HidingAGroupAndShowingItAgainReshowsOnlyWhatWasVisible) {
+    TestElement* window = newWindow();
+    ElementBase* box = addChild(*window, "group");
+    ElementBase* buttons[] = {addChild(*box, "button"), addChild(*box, "button"),
+                              addChild(*box, "button")};
+    for (ElementBase* button : buttons)
+        button->put(kWzProperty_Visible, QvCore::Variant(true));
+    buttons[1]->put(kWzProperty_Visible, QvCore::Variant(false));
+    QvCore::Variant result;
+    ASSERT_EQ(box->call(kWzProperty_Hide, QvCore::Array(), result), 0);
+    for (ElementBase* button : buttons)
+        EXPECT_FALSE(read(*button, kWzProperty_Visible).getBoolean());
+    ASSERT_EQ(box->call(kWzProperty_Show, QvCore::Array(), result), 0);
+    EXPECT_TRUE(read(*buttons[0], kWzProperty_Visible).getBoolean());
+    EXPECT_FALSE(read(*buttons[1], kWzProperty_Visible).getBoolean()) << "hidden before";
+    EXPECT_TRUE(read(*buttons[2], kWzProperty_Visible).getBoolean());
+    window->release();
+}
+
+} // namespace
+} // namespace Trelis

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::uint32_t kReadWrite = 0xff0042;
 constexpr std::uint32_t kReadOnly = 0xff0041;
+constexpr std::uint32_t kMethod = 0xff0005;
 
 } // namespace
 
@@ -38,12 +39,21 @@ const QvCore::LivePropertyInfo TestElementProperties::kRows[] = {
     {"items", kWzProperty_Items, kReadWrite, "object"},
     {"textselection", kWzProperty_TextSelection, kReadWrite, "string"},
     {"layoutDirection", ElementBase::kLayoutDirectionID, kReadWrite, "number"},
+    {"hide", kWzProperty_Hide, kMethod, "undefined"},
+    {"show", kWzProperty_Show, kMethod, "undefined"},
     {"textDirection", ElementBase::kTextDirectionID, kReadWrite, "number"},
     {}, // end of table
 };
 SharedPropertyManager TestElementProperties::sManager(TestElementProperties::kRows);
 
 TestElementProperties::TestElementProperties() : SharedManagerUser(sManager) {}
+
+int TestElementProperties::call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array&,
+                                QvCore::Variant&, QvCore::Error* error) {
+    const bool show = id == kWzProperty_Show;
+    if (!show && id != kWzProperty_Hide) return 2;
+    return put(object, kWzProperty_Visible, QvCore::Variant(show), error);
+}
 
 void TestElementProperties::getViewProperty(ElementBase& element, std::uint32_t id,
                                             QvCore::Variant& value) {

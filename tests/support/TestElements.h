@@ -19,6 +19,10 @@ class TestElementProperties : public SharedManagerUser<UIElementProperties> {
 public:
     TestElementProperties();
 
+    // 'show' and 'hide' set 'vsbl'.
+    int call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array& args,
+             QvCore::Variant& result, QvCore::Error* error) override;
+
     void getViewProperty(ElementBase& element, std::uint32_t id, QvCore::Variant& value) override;
     bool setViewProperty(ElementBase& element, std::uint32_t id,
                          const QvCore::Variant& value) override;
