@@ -5,6 +5,7 @@
 #include "model/ChildrenArray.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
+#include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
 
 #include <gtest/gtest.h>
@@ -301,6 +302,102 @@ TEST_F(ElementLifecycle, GetAsAnswersTheElementItsInterfaceWidgetAndControl) {
     EXPECT_EQ(&static_cast<UIElementInterface*>(button)->getElement(), button);
     QvCore::LiveObject* copy = nullptr;
     EXPECT_EQ(button->clone(copy), QvCore::kErrCannotCopy);
+    window->release();
+}
+
+} // namespace
+} // namespace Trelis
+
+namespace Trelis {
+namespace {
+
+using ElementWidgets = ElementFixture;
+
+TEST_F(ElementWidgets, TheWindowsThemeChoosesTheCreatorOfEveryDescendant) {
+    prototypeOf("Button")->setWidgetCreator("dark", RecordingWidget::newThemedWidget);
+    struct Case {
+        const char* what;
+        const char* theme; // null: no creation property
+        bool themed;
+    };
+    const Case kCases[] = {
+        {"a theme with a creator", "dark", true},
+        {"a theme without creator", "light", false},
+        {"no theme", nullptr, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TestElement* window = newWindow();
+        if (c.theme) {
+            auto* properties = new QvCore::LiveObject("Object");
+            properties->put("theme", QvCore::Variant(c.theme));
+            window->putCreationPropertiesArgument(
+                0, QvCore::Array{QvCore::Variant(static_cast<QvCore::LiveObject*>(properties))});
+            properties->release();
+            window->applyCreationProperties();
+        }
+        ElementBase* box = addChild(*window, "group");
+        ElementBase* button = addChild(*box, "button");
+        ASSERT_EQ(window->createWidgetTree(nullptr), 0);
+        EXPECT_EQ(widgetOf(*button).themed, c.themed);
+        EXPECT_FALSE(widgetOf(*box).themed) << "groups have no creator for the theme";
+        window->release();
+    }
+    EXPECT_EQ(prototypeOf("Button")->setWidgetCreator("dark", nullptr),
+              &RecordingWidget::newThemedWidget)
+        << "setWidgetCreator answers the creator it replaces";
+}
+
+TEST_F(ElementWidgets, AClassWithoutCreatorFailsTheWidgetTreeWithMinus33) {
+    TestElement* window = newWindow();
+    window->addTestChild("Slider"); // no class, no creator
+    QvCore::Error error;
+    EXPECT_EQ(window->createWidgetTree(&error), -33);
+    EXPECT_EQ(error.getCode(), -33);
+    window->release();
+}
+
+TEST_F(ElementWidgets, GeometryWithAndWithoutWidget) {
+    TestElement* window = newWindow();
+    ElementBase* button = addChild(*window, "button");
+    unsigned width = 0, height = 0;
+    button->getPreferredSize(width, height);
+    int defaultWidth = 0, defaultHeight = 0;
+    frameworkInfo().getDefaultSize(*button, defaultWidth, defaultHeight);
+    EXPECT_EQ(width, static_cast<unsigned>(defaultWidth)) << "the platform's default size";
+    EXPECT_EQ(height, static_cast<unsigned>(defaultHeight));
+    QvCore::Rect rect{1, 2, 3, 4};
+    button->getWidgetBounds(rect);
+    EXPECT_EQ(rect, QvCore::Rect());
+    QvCore::Variant frame;
+    EXPECT_EQ(button->get(kWzProperty_WindowBounds, frame), -36) << "no widget to ask";
+    ASSERT_EQ(window->createWidgetTree(nullptr), 0);
+    button->getPreferredSize(width, height);
+    EXPECT_EQ(width, 80u);
+    EXPECT_EQ(height, 20u);
+    widgetOf(*button).bounds = {5, 6, 7, 8};
+    button->getWidgetFrameBounds(rect);
+    EXPECT_EQ(rect, (QvCore::Rect{5, 6, 7, 8}));
+    button->getFrameSize(10, 20, width, height);
+    EXPECT_EQ(width, 10u);
+    EXPECT_EQ(height, 20u);
+    window->release();
+}
+
+TEST_F(ElementWidgets, UndefinedMembersAreMarkedStaleSoTheWidgetAnswers) {
+    TestElement* window = newWindow();
+    ElementBase* button = addChild(*window, "button");
+    button->put(kWzProperty_Text, QvCore::Variant("set"));
+    ASSERT_EQ(window->createWidgetTree(nullptr), 0);
+    widgetOf(*button).viewValues.set(kWzProperty_Value, QvCore::Variant(9));
+    button->markUndefinedPropertiesStale();
+    EXPECT_TRUE(button->isStoredValueValid(kWzProperty_Text));
+    EXPECT_FALSE(button->isStoredValueValid(kWzProperty_Value));
+    QvCore::Variant value;
+    ASSERT_EQ(button->get(kWzProperty_Value, value), 0);
+    EXPECT_EQ(value, QvCore::Variant(9));
+    window->markUndefinedPropertiesStale();
+    EXPECT_FALSE(window->isStoredValueValid(kWzProperty_FrameSize)) << "a window's frame size";
     window->release();
 }
 

@@ -25,6 +25,7 @@ const QvCore::LivePropertyInfo TestElementProperties::kRows[] = {
     {"parent", kWzProperty_Parent, kReadOnly, "object"},
     {"children", kWzProperty_Children, kReadOnly, "object"},
     {"window", kWzProperty_Window, kReadOnly, "object"},
+    {"windowBounds", kWzProperty_WindowBounds, kReadOnly, "object"},
     {"enabled", kWzProperty_Enabled, kReadWrite, "boolean"},
     {"visible", kWzProperty_Visible, kReadWrite, "boolean"},
     {"active", kWzProperty_Active, kReadWrite, "boolean"},
