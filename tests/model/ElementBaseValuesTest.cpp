@@ -342,6 +342,27 @@ TEST_F(ElementValues, ResourceSpecificationsFillTheElementOrNameWhereTheyFailed)
 namespace Trelis {
 namespace {
 
+TEST_F(ElementValues, ClassBlocksOfASpecificationBecomeChildren) {
+    TestElement* window = newWindow();
+    window->parseResource("{ text: 'Title', box: Group { b: Button { text: 'go' } }, "
+                          "plain: Slider { x: 1 } }",
+                          nullptr);
+    ASSERT_EQ(window->getChildren().length(), 1) << "the Slider block is a plain object";
+    ElementBase* box = window->getChildren()[0];
+    EXPECT_EQ(box->getClassName(), QvCore::String("Group"));
+    ASSERT_EQ(box->getChildren().length(), 1);
+    EXPECT_EQ(read(*box->getChildren()[0], kWzProperty_Text), QvCore::Variant("go"));
+
+    // A class whose prototype answers no type cannot be made from a specification.
+    auto* untyped = new BareElement("Untyped");
+    ElementBase::registerClass("Untyped", untyped);
+    untyped->release();
+    QvCore::LiveObject* made = nullptr;
+    EXPECT_EQ(window->createLocal(made, "Untyped", 0x10000), -33);
+    EXPECT_EQ(made, nullptr);
+    window->release();
+}
+
 TEST_F(ElementValues, HidingAGroupAndShowingItAgainReshowsOnlyWhatWasVisible) {
     TestElement* window = newWindow();
     ElementBase* box = addChild(*window, "group");

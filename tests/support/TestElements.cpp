@@ -42,6 +42,7 @@ const QvCore::LivePropertyInfo TestElementProperties::kRows[] = {
     {"layoutDirection", ElementBase::kLayoutDirectionID, kReadWrite, "number"},
     {"hide", kWzProperty_Hide, kMethod, "undefined"},
     {"show", kWzProperty_Show, kMethod, "undefined"},
+    {"add", kWzProperty_Add, kMethod, "object"},
     {"textDirection", ElementBase::kTextDirectionID, kReadWrite, "number"},
     {}, // end of table
 };
@@ -49,11 +50,26 @@ SharedPropertyManager TestElementProperties::sManager(TestElementProperties::kRo
 
 TestElementProperties::TestElementProperties() : SharedManagerUser(sManager) {}
 
-int TestElementProperties::call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array&,
-                                QvCore::Variant&, QvCore::Error* error) {
+int TestElementProperties::call(QvCore::LiveObject& object, std::uint32_t id,
+                                const QvCore::Array& args, QvCore::Variant& result,
+                                QvCore::Error* error) {
+    if (id == kWzProperty_Add) return add(object, args, result, error);
     const bool show = id == kWzProperty_Show;
     if (!show && id != kWzProperty_Hide) return 2;
     return put(object, kWzProperty_Visible, QvCore::Variant(show), error);
+}
+
+int TestElementProperties::add(QvCore::LiveObject& object, const QvCore::Array& args,
+                               QvCore::Variant& result, QvCore::Error* error) {
+    auto& parent = *static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
+    try {
+        ElementBase* child = parent.createChild(args[0].getString(), QvCore::Array());
+        parent.addChild(child);
+        result = QvCore::Variant(static_cast<QvCore::LiveObject*>(child));
+        return 0;
+    } catch (const RuntimeError& failure) {
+        return reportError(failure, error);
+    }
 }
 
 void TestElementProperties::getViewProperty(ElementBase& element, std::uint32_t id,

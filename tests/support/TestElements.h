@@ -19,7 +19,7 @@ class TestElementProperties : public SharedManagerUser<UIElementProperties> {
 public:
     TestElementProperties();
 
-    // 'show' and 'hide' set 'vsbl'.
+    // 'show' and 'hide' set 'vsbl'; 'add' (type) makes a child and adds it.
     int call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array& args,
              QvCore::Variant& result, QvCore::Error* error) override;
 
@@ -30,6 +30,9 @@ public:
     static int getInstanceCount() { return sManager.getInstanceCount(); }
 
 private:
+    static int add(QvCore::LiveObject& object, const QvCore::Array& args, QvCore::Variant& result,
+                   QvCore::Error* error);
+
     static const QvCore::LivePropertyInfo kRows[];
     static SharedPropertyManager sManager;
 };
