@@ -70,7 +70,10 @@ const void* ElementBase::getAs(std::uint32_t id) const {
     case kInterfaceID: return this;
     case kContainerID: return (mAttributes & kAttrContainer) ? this : nullptr;
     case kWidgetID: return getWidget();
-    case kHostControlID: return mWidget ? mWidget->getFrameworkControl() : nullptr;
+    case kHostControlID: {
+        UIWidget* widget = getWidget();
+        return widget ? widget->getFrameworkControl() : nullptr;
+    }
     case kElementInterfaceID: return static_cast<const UIElementInterface*>(this);
     default: return QvCore::LiveObject::getAs(id);
     }

@@ -255,7 +255,6 @@ private:
     int showOrHideChildren(bool show, QvCore::Error* error);
     void pushToView(std::uint32_t id);
     bool hidesSecrets() const;
-    int writeTrace(int category, const QvCore::String& text) const;
 
     bool mValid = true;
     QvCore::String mType;
