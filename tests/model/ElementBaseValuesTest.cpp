@@ -216,23 +216,46 @@ TEST_F(ElementValues, ContainerDirectionReachesChildrenWithoutOneOfTheirOwn) {
     window->release();
 }
 
-// The child-name methods of a container, recorded.
+// The child-name methods of a container, recorded; published names are found under member ids
+// of their own, as the container component publishes them.
 class NameRecorder : public QvCore::LiveComponent {
 public:
     NameRecorder() : mManager(kRows) { setPropertyManager(&mManager); }
     ~NameRecorder() override { setPropertyManager(nullptr); }
     int call(QvCore::LiveObject&, std::uint32_t id, const QvCore::Array& args, QvCore::Variant&,
              QvCore::Error*) override {
-        calls += (calls.empty() ? "" : " ") +
-                 std::string(id == kWzProperty_AddNamedChild ? "adnm:" : "rmnm:") +
+        const bool adding = id == kWzProperty_AddNamedChild;
+        calls += (calls.empty() ? "" : " ") + std::string(adding ? "adnm:" : "rmnm:") +
                  args[0].getString().toUTF8();
+        if (adding)
+            mNamed.set(args[0].getString(), args[1]);
+        else
+            mNamed.remove(args[0].getString());
+        return 0;
+    }
+    int getIDForName(const QvCore::String& name, std::uint32_t& id, std::uint32_t flags) override {
+        for (int i = 0; i < mNamed.length(); ++i) {
+            if (mNamed.keyAt(i) != name) continue;
+            id = kFirstNameID + static_cast<std::uint32_t>(i);
+            return 0;
+        }
+        return QvCore::LiveComponent::getIDForName(name, id, flags);
+    }
+    int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
+            QvCore::Error* error) override {
+        const int index = static_cast<int>(id - kFirstNameID);
+        if (id < kFirstNameID || index >= mNamed.length())
+            return QvCore::LiveComponent::get(object, id, value, error);
+        value = mNamed.valueAt(index);
         return 0;
     }
     std::string calls;
 
 private:
+    static constexpr std::uint32_t kFirstNameID = 0x7f000000;
     static const QvCore::LivePropertyInfo kRows[];
     QvCore::LivePropertyManager mManager;
+    QvCore::THashTable<QvCore::Variant> mNamed;
 };
 
 const QvCore::LivePropertyInfo NameRecorder::kRows[] = {
@@ -264,6 +287,26 @@ TEST_F(ElementValues, RenamingWithdrawsTheOldNameBeforePublishingTheNewOne) {
     ASSERT_EQ(window->forgotten.size(), 1u) << "the window forgets a removed child";
     EXPECT_EQ(window->forgotten[0], QvCore::String("cancel"));
     names->release();
+    window->release();
+}
+
+TEST_F(ElementValues, ANamedChildIsAMemberOfChildrenUntilItIsRemoved) {
+    TestElement* window = newWindow();
+    auto* names = new NameRecorder();
+    window->addComponent(names);
+    names->release(); // the window holds it
+    ElementBase* ok = window->addTestChild("Button", kButtonAttributes, "ok");
+    QvCore::Variant children;
+    ASSERT_EQ(window->get("children", children), 0);
+    QvCore::LiveObject& collection = *children.getLiveObject();
+    QvCore::Variant found;
+    ASSERT_EQ(collection.get("ok", found), 0);
+    EXPECT_EQ(found.getLiveObject(), ok);
+    window->removeChild(ok);
+    EXPECT_NE(collection.get("ok", found), 0) << "the removed child left under its name too";
+    QvCore::Variant length;
+    ASSERT_EQ(collection.get("length", length), 0);
+    EXPECT_EQ(length, QvCore::Variant(0));
     window->release();
 }
 

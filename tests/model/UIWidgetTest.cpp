@@ -2,6 +2,8 @@
 // reports to its element.
 #include "ElementFixture.h"
 
+#include "events/KeyState.h"
+#include "events/UIEvent.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 
@@ -138,6 +140,19 @@ TEST_F(UIWidgetBase, BossOwnsItsDelegateAndDirectionsStayTheWidgetsOwn) {
     delete boss;
     EXPECT_EQ(RecordingWidget::getInstanceCount(), 0) << "the boss deletes its delegate";
     element->release();
+}
+
+TEST_F(UIWidgetBase, UnhandledKeysGoToTheParentsWidget) {
+    TestElement* window = newWindow();
+    ElementBase* button = addChild(*window, "button");
+    ASSERT_EQ(window->createWidgetTree(nullptr), 0);
+    UIEvent event;
+    const KeyState key('A', 'a', 0, 0, KeyState::kKeyDown, KeyState::kLocationStandard);
+    EXPECT_FALSE(widgetOf(*button).handleKeyDownEvent(event, key)) << "nobody takes it";
+    widgetOf(*window).handlesKeys = true;
+    EXPECT_TRUE(widgetOf(*button).handleKeyDownEvent(event, key));
+    EXPECT_EQ(widgetOf(*window).keyDowns, 1);
+    window->release();
 }
 
 TEST_F(UIWidgetBase, ReportsReachTheElement) {

@@ -167,6 +167,12 @@ void RecordingWidget::setBounds(const QvCore::Rect& next) {
     ++setBoundsCalls;
 }
 
+bool RecordingWidget::handleKeyDownEvent(UIEvent& event, const KeyState& key) {
+    if (!handlesKeys) return UIWidget::handleKeyDownEvent(event, key);
+    ++keyDowns;
+    return true;
+}
+
 void RecordingWidget::setLayoutDirection(bool leftToRight) {
     ++layoutDirectionCalls;
     UIWidget::setLayoutDirection(leftToRight);

@@ -105,6 +105,8 @@ public:
     QvCore::Rect bounds{};
     int setBoundsCalls = 0;
     int control = 0; // the address stands for the host control
+    bool handlesKeys = false;
+    int keyDowns = 0;
 
     int countPushes(std::uint32_t id) const;
     bool acceptPush(std::uint32_t id, const QvCore::Variant& value);
@@ -120,6 +122,8 @@ public:
     bool getVisible() override { return visible; }
     void setVisible(bool value) override { visible = value; }
     void setLayoutDirection(bool leftToRight) override;
+    // Takes key-down events when handlesKeys is set, else hands them on as the base does.
+    bool handleKeyDownEvent(UIEvent& event, const KeyState& key) override;
 
     static int getInstanceCount() { return sInstances; }
 
