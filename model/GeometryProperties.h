@@ -1,0 +1,50 @@
+// GeometryProperties.h: place and size of an element: bounds (and placement), location, size,
+// minimum, maximum and preferred sizes, and the read-only window bounds.
+#pragma once
+
+#include "model/SharedPropertyManager.h"
+#include "model/UIElementProperties.h"
+
+namespace Trelis {
+
+class Dimension;
+
+// One instance serves every element of a kind that has geometry; the class's manager is
+// shared. The element holds its location and its size; bounds are made of them and split into
+// them. Every geometry value handed out writes itself back into the element when a script
+// changes one of its fields.
+class GeometryProperties : public SharedManagerUser<UIElementProperties> {
+public:
+    GeometryProperties();
+
+    int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
+            QvCore::Error* error) override;
+    int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
+            QvCore::Error* error) override;
+    void getViewProperty(ElementBase& element, std::uint32_t id, QvCore::Variant& value) override;
+    bool setViewProperty(ElementBase& element, std::uint32_t id,
+                         const QvCore::Variant& value) override;
+
+    // Gives the new value object the generation after the member's current one.
+    virtual void advanceObjectID(ElementBase& element, std::uint32_t id,
+                                 QvCore::LiveObject& newValue);
+
+    static int getInstanceCount() { return sManager.getInstanceCount(); }
+
+private:
+    static const QvCore::LivePropertyInfo kRows[];
+    static SharedPropertyManager sManager;
+
+    int getBounds(ElementBase& element, QvCore::Variant& value);
+    void getPreferredSize(ElementBase& element, QvCore::Variant& value);
+    int putSize(QvCore::LiveObject& object, ElementBase& element, Dimension& size,
+                QvCore::Error* error);
+    int putLimit(QvCore::LiveObject& object, ElementBase& element, std::uint32_t id,
+                 const QvCore::Variant& value, QvCore::Error* error);
+    int putBounds(QvCore::LiveObject& object, ElementBase& element, const QvCore::Variant& value,
+                  QvCore::Error* error);
+    int putPreferredSize(QvCore::LiveObject& object, ElementBase& element,
+                         const QvCore::Variant& value, QvCore::Error* error);
+};
+
+} // namespace Trelis
