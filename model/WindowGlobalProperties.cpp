@@ -75,6 +75,11 @@ int WindowGlobalProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::V
     }
 }
 
+int WindowGlobalProperties::put(QvCore::LiveObject&, std::uint32_t id, const QvCore::Variant&,
+                                QvCore::Error* error) {
+    return setError(QvCore::kErrNotHandled, id, error);
+}
+
 int WindowGlobalProperties::call(QvCore::LiveObject& object, std::uint32_t id,
                                  const QvCore::Array& args, QvCore::Variant& result,
                                  QvCore::Error* error) {

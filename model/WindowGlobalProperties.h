@@ -15,6 +15,9 @@ public:
 
     int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
             QvCore::Error* error) override;
+    // Nothing here is written: 2.
+    int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
+            QvCore::Error* error) override;
     int call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array& args,
              QvCore::Variant& result, QvCore::Error* error) override;
 
