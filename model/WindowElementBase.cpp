@@ -34,14 +34,16 @@ WindowElementBase::WindowElementBase(const QvCore::String& type, const QvCore::S
                                      const char* defaultElementName, WidgetCreator creator)
     : ElementBase("Window", type, name, attributes, nullptr, defaultEventName, creator),
       mDefaultElementName(defaultElementName ? defaultElementName : kDefaultElementName) {
-    if (++sWindowCount == 1) {
+    ++sWindowCount;
+    // The first window of a start is the prototype of "Window"; windows that scripts still hold
+    // from before an exit do not keep the next start from having its root.
+    if (!sRootWindow) {
         mGlobalProperties = new WindowGlobalProperties();
         addComponent(mGlobalProperties);
         mGlobalProperties->initialize(*this);
         sRootWindow = this;
         return;
     }
-    if (!sRootWindow) return; // the root is gone: the toolkit is exiting
     if (!sWindows) sWindows = new std::vector<WindowElementBase*>();
     sWindows->push_back(this);
 }

@@ -10,11 +10,11 @@ namespace Trelis {
 
 class WindowGlobalProperties;
 
-// A counted element like any other. The first window element constructed (the prototype of the
-// class "Window") is the root window: it carries the window statics and is invalidated at the
-// toolkit's exit, which empties the element registries. The default, cancel and active elements
-// are plain pointers, cleared when the element they name leaves the window. The window list
-// holds plain pointers too: each window takes itself out when it is destroyed.
+// A counted element like any other. The first window element constructed while there is no root
+// (the prototype of the class "Window") is the root window: it carries the window statics and is
+// invalidated at the toolkit's exit, which empties the element registries. The default, cancel and
+// active elements are plain pointers, cleared when the element they name leaves the window. The
+// window list holds plain pointers too: each window takes itself out when it is destroyed.
 class WindowElementBase : public ElementBase {
 public:
     static constexpr std::uint32_t kWindowKindID = 0x4D202022; // 'M  "'
@@ -26,6 +26,8 @@ public:
     ~WindowElementBase() override;
 
     static WindowElementBase* getRootWindowElement() { return sRootWindow; }
+    // The window elements alive, the root included.
+    static int getWindowCount() { return sWindowCount; }
     // The windows constructed after the root that still exist, in construction order.
     static std::vector<WindowElementBase*> getWindowList();
 

@@ -177,6 +177,23 @@ TEST_F(WindowElementBaseTest, TheRootListsTheOtherWindows) {
     EXPECT_EQ(WindowElementBase::getWindowList(), std::vector<WindowElementBase*>{second});
 }
 
+TEST_F(WindowElementBaseTest, ARestartHasARootWhileOldWindowsLive) {
+    TestWindow* old = make({QvCore::Variant("dialog")});
+    ASSERT_EQ(global().stop(), 0);
+    EXPECT_EQ(WindowElementBase::getRootWindowElement(), nullptr);
+    EXPECT_FALSE(old->isValid()); // the exit closed it
+
+    ASSERT_EQ(global().start(), 0);
+    auto* root = new TestWindow();
+    ElementBase::registerClass("Window", root);
+    root->release(); // the registry holds it
+    EXPECT_EQ(WindowElementBase::getRootWindowElement(), root);
+    EXPECT_EQ(WindowElementBase::getWindowCount(), 2);
+    QvCore::Variant found;
+    EXPECT_EQ(root->call(kWzProperty_WinFind, {QvCore::Variant("x")}, found), 0);
+    EXPECT_TRUE(found.isNull());
+}
+
 TEST_F(WindowElementBaseTest, NamedButtonsBecomeDefaultAndCancelElements) {
     TestWindow* dialog = make({QvCore::Variant(
         "dialog { okButton: Button { text: 'OK' }, quit: Button { text: 'Cancel' } }")});
