@@ -87,6 +87,7 @@ const void* WindowElementBase::getAs(std::uint32_t id) const {
 void WindowElementBase::invalidate() {
     if (!isValid()) return;
     const bool isRoot = sRootWindow == this;
+    LiveObjectRef keep(this); // the registries may hold the root's last reference
     ElementBase::invalidate();
     if (!isRoot) return;
     // The toolkit exits: every window goes, then every registered class and type.
