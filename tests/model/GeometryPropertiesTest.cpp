@@ -111,6 +111,15 @@ TEST_F(GeometryPropertiesTest, ALimitPutResizesTheWidgetAtOnce) {
     EXPECT_EQ(widget.bounds, (QvCore::Rect{5, 6, 13, 18}));
 }
 
+TEST_F(GeometryPropertiesTest, AnUnsetOrNegativeSideIsPushedAsNothing) {
+    put(*button, kWzProperty_Location, pair(5, 6));
+    ASSERT_EQ(put(*button, kWzProperty_Size, pair(-1, 8)), 0);
+    ASSERT_EQ(button->createWidgetTree(nullptr), 0);
+    EXPECT_EQ(widgetOf(*button).bounds, (QvCore::Rect{5, 6, 5, 14}));
+    ASSERT_EQ(put(*button, kWzProperty_Size, pair(9, -30)), 0);
+    EXPECT_EQ(widgetOf(*button).bounds, (QvCore::Rect{5, 6, 14, 6}));
+}
+
 TEST_F(GeometryPropertiesTest, BoundsAreMadeOfLocationAndSize) {
     QvCore::Variant bounds;
     EXPECT_EQ(button->get(kWzProperty_Bounds, bounds), QvCore::kErrNotHandled);
