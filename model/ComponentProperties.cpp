@@ -71,53 +71,43 @@ int ComponentProperties::put(QvCore::LiveObject& object, std::uint32_t id,
                              const QvCore::Variant& value, QvCore::Error* error) {
     auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
     if (!element) return setError(kErrNoPlatformObject, id, error);
-    switch (id) {
-    case kWzProperty_Alignment:
-    case kWzProperty_CreationProps:
-    case kWzProperty_Enabled:
-    case kWzProperty_HelpTip:
-    case kWzProperty_Indent:
-    case ElementBase::kLayoutDirectionID:
-    case ElementBase::kTextDirectionID:
-    case kWzProperty_Type: break;
-    default: return setError(QvCore::kErrNotHandled, id, error);
-    }
     try {
         QvCore::Variant converted(value);
-        convert(*element, id, converted);
+        if (!convert(*element, id, converted)) return setError(QvCore::kErrNotHandled, id, error);
         return UIElementProperties::put(object, id, converted, error);
     } catch (const RuntimeError& failure) {
         return reportError(failure, error);
     }
 }
 
-void ComponentProperties::convert(ElementBase& element, std::uint32_t id, QvCore::Variant& value) {
+bool ComponentProperties::convert(ElementBase& element, std::uint32_t id, QvCore::Variant& value) {
     switch (id) {
     case kWzProperty_Indent: {
         const QvCore::Variant number(value.toNumber());
         if (!number.isUInteger()) throw RuntimeError(QvCore::kErrOutOfRange, value);
         value = number;
-        return;
+        return true;
     }
-    case kWzProperty_Enabled: value = QvCore::Variant(value.toBoolean()); return;
-    case kWzProperty_Alignment: normalizeAlignment(value); return;
+    case kWzProperty_Enabled: value = QvCore::Variant(value.toBoolean()); return true;
+    case kWzProperty_Alignment: normalizeAlignment(value); return true;
     case kWzProperty_CreationProps: {
         QvCore::LiveObject* properties = variantToLiveObject(value);
         if (!properties) throw RuntimeError(QvCore::kErrBadGeometry);
         value.adoptLiveObject(properties); // the stored value takes the reference
-        return;
+        return true;
     }
     case kWzProperty_HelpTip:
         value = value.isNull() ? QvCore::Variant("") : QvCore::Variant(value.toString());
-        return;
+        return true;
     case ElementBase::kLayoutDirectionID:
-    case ElementBase::kTextDirectionID: normalizeWritingDirection(value); return;
+    case ElementBase::kTextDirectionID: normalizeWritingDirection(value); return true;
     case kWzProperty_Type:
         if (element.isPropertyDefined(kWzProperty_Type))
             throw RuntimeError(QvCore::kErrGeneral,
                                QvCore::String("Can not redefine an element's type"));
         value = QvCore::Variant(value.toString());
-        return;
+        return true;
+    default: return false; // the tree members, 'name' and toSource are not written here
     }
 }
 

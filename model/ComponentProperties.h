@@ -38,7 +38,8 @@ private:
     static const QvCore::LivePropertyInfo kRows[];
     static SharedPropertyManager sManager;
 
-    void convert(ElementBase& element, std::uint32_t id, QvCore::Variant& value);
+    // Checks and converts a value of a writable member; false for an id written elsewhere.
+    bool convert(ElementBase& element, std::uint32_t id, QvCore::Variant& value);
 };
 
 } // namespace Trelis
