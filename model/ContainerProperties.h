@@ -1,0 +1,47 @@
+// ContainerProperties.h: the members of every element that holds children: `add`, `remove`
+// and the layout members (layout, orientation, alignChildren, spacing, margins).
+#pragma once
+
+#include "model/SharedPropertyManager.h"
+#include "model/UIElementProperties.h"
+#include "qvcore/String.h"
+
+namespace Trelis {
+
+// One instance per container, created with it; the class's property manager is shared by the
+// instances. Layout members that are not stored read as the platform defaults, computed at each
+// read. Nothing of a container's own is pushed to or read from the widget.
+class ContainerProperties : public SharedManagerUser<UIElementProperties> {
+public:
+    ContainerProperties();
+
+    int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
+            QvCore::Error* error) override;
+    int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
+            QvCore::Error* error) override;
+    // `add` (type, bounds, ...) and `remove` (index, child or name); anything else 24.
+    int call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array& args,
+             QvCore::Variant& result, QvCore::Error* error) override;
+    // Gives the container its own AutoLayoutManager as `layout`.
+    void initialize(ElementBase& element) override;
+
+    virtual void addChild(ElementBase& container, ElementBase* child);
+    virtual void removeChild(ElementBase& container, ElementBase* child);
+    // The child's `name` as a string, empty when it has none.
+    virtual QvCore::String getChildName(ElementBase& child);
+    virtual bool canAddChildType(ElementBase& container, const QvCore::String& type);
+
+    static int getInstanceCount() { return sManager.getInstanceCount(); }
+
+private:
+    static const QvCore::LivePropertyInfo kRows[];
+    static SharedPropertyManager sManager;
+
+    void getDefault(ElementBase& element, std::uint32_t id, QvCore::Variant& value);
+    void convert(ElementBase& element, std::uint32_t id, QvCore::Variant& value);
+    void add(ElementBase& container, const QvCore::Array& args, QvCore::Variant& result);
+    void remove(ElementBase& container, const QvCore::Array& args);
+    ElementBase* findChildToRemove(ElementBase& container, const QvCore::Array& args);
+};
+
+} // namespace Trelis
