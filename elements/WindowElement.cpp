@@ -1,0 +1,358 @@
+// WindowElement.cpp: the window element: construction with the shared window components,
+// creation with its style flags and widget tree, preparation for showing, default and cancel
+// widgets, activation, and the current window with the modal-disable stack.
+#include "elements/WindowElement.h"
+
+#include "layout/CoordinateScale.h"
+#include "layout/Dimension.h"
+#include "layout/GeometryValue.h"
+#include "model/ChildnameProperties.h"
+#include "model/ComponentProperties.h"
+#include "model/ContainerProperties.h"
+#include "model/ControlProperties.h"
+#include "model/Factory.h"
+#include "model/FrameworkInfo.h"
+#include "model/LiveObjectRef.h"
+#include "model/PropertyIds.h"
+#include "model/RuntimeError.h"
+#include "model/SharedComponent.h"
+#include "model/TextProperties.h"
+#include "model/UIWidget.h"
+#include "model/UIWidgetWindowInterface.h"
+#include "model/WindowDisplayProperties.h"
+#include "model/WindowGeometryProperties.h"
+#include "model/WindowProperties.h"
+#include "qvcore/ErrorCodes.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+namespace Trelis {
+
+namespace {
+
+constexpr int kErrOutOfMemory = -28;
+constexpr int kErrNoPlatformObject = -33;
+constexpr int kErrCloneFailed = 32;
+constexpr int kScreenMargin = 50;
+
+// The components every window carries, one instance each for all windows.
+SharedComponent<ComponentProperties> sComponent;
+SharedComponent<ContainerProperties> sContainer;
+SharedComponent<ControlProperties> sControl;
+SharedComponent<WindowDisplayProperties> sDisplay;
+SharedComponent<WindowGeometryProperties> sGeometry;
+SharedComponent<TextProperties> sText;
+SharedComponent<WindowProperties> sWindow;
+
+using WindowList = std::vector<WindowElementBase*>;
+std::vector<WindowList>* sModalStack = nullptr; // one list per modal run in progress
+WindowElementBase* sCurrentWindow = nullptr;
+
+FrameworkInfo& frameworkInfo() {
+    Factory* factory = Factory::getInstance();
+    FrameworkInfo* info = factory ? factory->getFrameworkInfo() : nullptr;
+    if (!info) throw RuntimeError(kErrNoPlatformObject);
+    return *info;
+}
+
+UIWidgetWindowInterface* windowInterfaceOf(UIWidget* widget) {
+    return widget ? static_cast<UIWidgetWindowInterface*>(
+                        widget->getInterface(UIWidget::kWindowInterface))
+                  : nullptr;
+}
+
+bool readsEnabled(ElementBase& window) {
+    QvCore::Variant enabled;
+    window.get(kWzProperty_Enabled, enabled);
+    return enabled.toBoolean();
+}
+
+} // namespace
+
+int WindowElement::sInstances = 0;
+
+// ---- Construction ----
+
+WindowElement::WindowElement(WidgetCreator creator)
+    : WindowElementBase("window", "", kAttributes, "onShow", nullptr, creator) {
+    ++sInstances;
+    attachSharedWindowComponents();
+    registerClass("Window", this);
+    const QvCore::String topLevel; // no parent class
+    for (const char* type : {"dialog", "palette", "window"})
+        registerType(type, "Window", nullptr, &topLevel);
+}
+
+WindowElement::WindowElement()
+    : WindowElementBase("", "", kAttributes, "onShow", nullptr, nullptr) {
+    ++sInstances;
+    attachSharedWindowComponents();
+}
+
+WindowElement::~WindowElement() {
+    logTrace("Begin destruction");
+    detachSharedWindowComponents();
+    removeFromModalStack(this);
+    if (sCurrentWindow == this) sCurrentWindow = nullptr;
+    if (--sInstances == 0) {
+        delete sModalStack;
+        sModalStack = nullptr;
+    }
+}
+
+void WindowElement::attachSharedWindowComponents() {
+    const bool first = sComponent.getInstanceCount() == 0;
+    ComponentProperties* component = sComponent.acquire();
+    ContainerProperties* container = sContainer.acquire();
+    ControlProperties* control = sControl.acquire();
+    WindowDisplayProperties* display = sDisplay.acquire();
+    WindowGeometryProperties* geometry = sGeometry.acquire();
+    TextProperties* text = sText.acquire();
+    WindowProperties* window = sWindow.acquire();
+    if (first) {
+        component->initialize(*this);
+        control->initialize(*this);
+        display->initialize(*this);
+        display->setDefaultValue(kWzProperty_Visible, QvCore::Variant(false)); // start hidden
+        geometry->initialize(*this);
+        text->initialize(*this);
+        window->initialize(*this);
+    }
+    mChildNames = new ChildnameProperties();
+    addComponent(mChildNames);
+    mChildNames->initialize(*this);
+    addComponent(component);
+    addComponent(container);
+    container->initialize(*this); // each window gets its own layout object
+    addComponent(window);
+    addComponent(control);
+    addComponent(text);
+    addComponent(geometry);
+    addComponent(display);
+    // A window made while a modal dialog runs is enabled again when that dialog ends.
+    if (sModalStack && !sModalStack->empty()) {
+        put(kWzProperty_Enabled, QvCore::Variant(false));
+        sModalStack->back().push_back(this);
+    }
+}
+
+void WindowElement::detachSharedWindowComponents() {
+    removeComponent(mChildNames);
+    mChildNames->release();
+    mChildNames = nullptr;
+    removeComponent(sComponent.get());
+    removeComponent(sContainer.get());
+    removeComponent(sWindow.get());
+    removeComponent(sControl.get());
+    removeComponent(sText.get());
+    removeComponent(sGeometry.get());
+    removeComponent(sDisplay.get());
+    sComponent.release();
+    sContainer.release();
+    sControl.release();
+    sDisplay.release();
+    sGeometry.release();
+    sText.release();
+    sWindow.release();
+}
+
+int WindowElement::clone(QvCore::LiveObject*& out) {
+    out = nullptr;
+    try {
+        out = new WindowElement();
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return kErrOutOfMemory;
+    } catch (...) {
+        return kErrCloneFailed;
+    }
+}
+
+// ---- Creation ----
+
+int WindowElement::initialize(const QvCore::Array& args, QvCore::Error* error) {
+    LiveObjectRef keep(this);
+    try {
+        FrameworkInfo& info = frameworkInfo();
+        setPropertyValue(kLayoutDirectionID, QvCore::Variant(info.getLayoutDirection()), true,
+                         nullptr);
+        setPropertyValue(kTextDirectionID, QvCore::Variant(info.getTextDirection()), true, nullptr);
+    } catch (const RuntimeError& failure) {
+        return reportError(failure, error);
+    }
+    if (const int code = WindowElementBase::initialize(args, error)) return code;
+    applyWindowStyleFlags();
+    return createWindowWidgetTree(error);
+}
+
+// "borderless", "independent" and "resizeable" count when true; the button and key properties
+// count when present at all, since the platform window reads their values itself.
+void WindowElement::applyWindowStyleFlags() {
+    struct StyleRow {
+        const char* name;
+        StyleFlag flag;
+        bool presenceCounts;
+    };
+    static const StyleRow kRows[] = {
+        {"borderless", kStyleBorderless, false},
+        {"independent", kStyleIndependent, false},
+        {"resizeable", kStyleResizeable, false},
+        {"closeButton", kStyleCloseButton, true},
+        {"maximizeButton", kStyleMaximizeButton, true},
+        {"minimizeButton", kStyleMinimizeButton, true},
+        {"closeOnKey", kStyleCloseOnKey, true},
+    };
+    const QvCore::THashTable<QvCore::Variant>& properties = getCreationPropertyTable();
+    for (const StyleRow& row : kRows) {
+        const QvCore::Variant* value = properties.lookup(row.name);
+        if (value && (row.presenceCounts || value->toBoolean())) mStyleFlags |= row.flag;
+    }
+}
+
+// The whole tree: the window's widget, every child's, then the push of the stored values.
+int WindowElement::createWindowWidgetTree(QvCore::Error* error) {
+    const bool wasPreparing = std::exchange(mPreparing, true);
+    const int code = ElementBase::createWidgetTree(error);
+    mPreparing = wasPreparing;
+    if (code != 0) {
+        return reportError(
+            error ? RuntimeError(QvCore::kErrGeneral, QvCore::String("Unable to create Window"))
+                  : RuntimeError(code),
+            error);
+    }
+    mWidgetCreated = true;
+    return 0;
+}
+
+// ---- Showing ----
+
+int WindowElement::prepareShow(QvCore::Error* error) {
+    if (mPrepared) return 0;
+    if (!mWidgetCreated)
+        if (const int code = createWindowWidgetTree(error)) return code;
+    mPrepared = true;
+    const bool wasPreparing = std::exchange(mPreparing, true);
+    const int code = WindowElementBase::prepareShow(error);
+    mPreparing = wasPreparing;
+    if (code != 0) {
+        mPrepared = false;
+        return code;
+    }
+    try {
+        clampToScreen();
+        return 0;
+    } catch (const RuntimeError& failure) {
+        return reportError(failure, error);
+    }
+}
+
+void WindowElement::clampToScreen() {
+    QvCore::Variant size;
+    get(kWzProperty_Size, size);
+    int width = 0, height = 0;
+    if (!getGeometryPair(size, width, height)) return;
+    int screenWidth = 0, screenHeight = 0;
+    frameworkInfo().getScreenSize(screenWidth, screenHeight);
+    screenWidth -= kScreenMargin;
+    screenHeight -= kScreenMargin;
+    int limits[4] = {0, 0, screenWidth, screenHeight};
+    CoordinateScale::divideByScale(limits);
+    // Compared as unsigned, so an unset (-1) side is lowered too.
+    bool lowered = false;
+    if (static_cast<std::uint32_t>(width) > static_cast<std::uint32_t>(limits[2])) {
+        width = limits[2];
+        lowered = true;
+    }
+    if (static_cast<std::uint32_t>(height) > static_cast<std::uint32_t>(limits[3])) {
+        height = limits[3];
+        lowered = true;
+    }
+    if (!lowered) return;
+    QvCore::Variant clamped;
+    clamped.adoptLiveObject(new Dimension(width, height));
+    put(kWzProperty_Size, clamped);
+}
+
+void WindowElement::destroyWidget() {
+    // Only a valid widget is held here; an invalid one belongs to an invalid window.
+    if (UIWidget* widget = getWidget()) {
+        attachWidget(nullptr);
+        delete widget;
+    }
+    mWidgetCreated = false;
+    mPrepared = false;
+}
+
+// ---- Default and cancel elements, activation ----
+
+void WindowElement::setDefaultElement(ElementBase* element) {
+    mDefaultElement = element;
+    if (UIWidgetWindowInterface* window = windowInterfaceOf(getWidget()))
+        window->setDefaultWidget(element ? element->getWidget() : nullptr);
+}
+
+void WindowElement::setCancelElement(ElementBase* element) {
+    mCancelElement = element;
+    if (UIWidgetWindowInterface* window = windowInterfaceOf(getWidget()))
+        window->setCancelWidget(element ? element->getWidget() : nullptr);
+}
+
+void WindowElement::activeChanged(bool active) {
+    LiveObjectRef keep(this); // the handlers may drop the script's last reference
+    refreshPropertyFromView(kWzProperty_Active);
+    if (!active) {
+        notify("onDeactivate");
+        return;
+    }
+    notify("onActivate");
+    // The control that was active gets the focus back.
+    if (ElementBase* control = getActiveElement())
+        if (UIWidget* widget = control->getWidget()) widget->setActive(true);
+}
+
+// ---- The current window and the modal-disable stack ----
+
+WindowElementBase* getCurrentWindow() {
+    return sCurrentWindow;
+}
+
+WindowElementBase* makeCurrentWindow(WindowElementBase* window) {
+    WindowElementBase* previous = std::exchange(sCurrentWindow, window);
+    if (window && removeFromModalStack(window)) window->put(kWzProperty_Enabled, true);
+    return previous;
+}
+
+bool removeFromModalStack(WindowElementBase* window) {
+    if (!sModalStack || !window) return false;
+    for (auto list = sModalStack->rbegin(); list != sModalStack->rend(); ++list) {
+        auto found = std::find(list->begin(), list->end(), window);
+        if (found == list->end()) continue;
+        list->erase(found);
+        return true;
+    }
+    return false;
+}
+
+void disableWindowsForModal() {
+    if (!sModalStack) sModalStack = new std::vector<WindowList>();
+    sModalStack->emplace_back();
+    for (WindowElementBase* window : WindowElementBase::getWindowList()) {
+        if (window == sCurrentWindow || !window->isValid() || !window->hasWidget() ||
+            !readsEnabled(*window))
+            continue;
+        window->put(kWzProperty_Enabled, QvCore::Variant(false));
+        sModalStack->back().push_back(window);
+    }
+}
+
+void reenableWindowsAfterModal() {
+    if (!sModalStack || sModalStack->empty()) return;
+    const WindowList disabled = std::move(sModalStack->back());
+    sModalStack->pop_back();
+    for (WindowElementBase* window : disabled)
+        window->put(kWzProperty_Enabled, QvCore::Variant(true));
+}
+
+} // namespace Trelis

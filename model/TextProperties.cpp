@@ -1,0 +1,94 @@
+// TextProperties.cpp: checks and conversions of the text members, the mnemonic shortcut, and the
+// pushes to and reads from the widget.
+#include "model/TextProperties.h"
+
+#include "model/ElementBase.h"
+#include "model/PropertyIds.h"
+#include "model/RuntimeError.h"
+#include "model/TextHelpers.h"
+#include "model/UIWidget.h"
+#include "qvcore/ErrorCodes.h"
+
+namespace Trelis {
+
+namespace {
+
+constexpr std::uint32_t kFlagsReadWrite = 0xff0042;
+constexpr int kErrNotAnElement = -33;
+constexpr int kLineEndsOfScripts = 3; // the encoding convertLF gives scripts
+
+} // namespace
+
+const QvCore::LivePropertyInfo TextProperties::kRows[] = {
+    {"characters", kWzProperty_Characters, kFlagsReadWrite, "number;0;;0"},
+    {"justify", kWzProperty_Justify, kFlagsReadWrite, "string"},
+    {"text", kWzProperty_Text, kFlagsReadWrite, "string"},
+    {}, // end of table
+};
+
+SharedPropertyManager TextProperties::sManager(TextProperties::kRows);
+
+TextProperties::TextProperties() : SharedManagerUser(sManager) {}
+
+void TextProperties::initialize(ElementBase&) {
+    setDefaultValue(kWzProperty_Justify, QvCore::Variant("left"));
+    setDefaultValue(kWzProperty_Text, QvCore::Variant(QvCore::String()));
+}
+
+int TextProperties::put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
+                        QvCore::Error* error) {
+    auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
+    if (!element) return setError(kErrNotAnElement, id, error);
+    try {
+        QvCore::Variant converted = value;
+        switch (id) {
+        case kWzProperty_Characters:
+            if (converted.convert(QvCore::Variant::kNumber) != 0 || !converted.isUInteger())
+                throw RuntimeError(QvCore::kErrOutOfRange, value);
+            break;
+        case kWzProperty_Justify: converted = QvCore::Variant(value.toString()); break;
+        case kWzProperty_Text: {
+            converted = QvCore::Variant(value.toString());
+            if (element->getAttributes() & kAttrMnemonic) {
+                const QvCore::String key = getMnemonicChar(converted.getString());
+                // The element's put has recorded its own failure.
+                if (!key.isEmpty())
+                    if (const int code =
+                            element->put(kWzProperty_ShortcutKey, QvCore::Variant(key), error))
+                        return code;
+            }
+            break;
+        }
+        default: return setError(QvCore::kErrNotHandled, id, error);
+        }
+        return UIElementProperties::put(object, id, converted, error);
+    } catch (const RuntimeError& failure) {
+        return reportError(failure, error);
+    }
+}
+
+// ---- View ----
+
+void TextProperties::getViewProperty(ElementBase& element, std::uint32_t id,
+                                     QvCore::Variant& value) {
+    UIWidget* widget = element.getWidget();
+    if (!widget) return;
+    if (id == kWzProperty_Text)
+        value = QvCore::Variant(widget->getText().convertLF(kLineEndsOfScripts));
+    else if (id == kWzProperty_Justify)
+        value = QvCore::Variant(widget->getTextJustify());
+}
+
+bool TextProperties::setViewProperty(ElementBase& element, std::uint32_t id,
+                                     const QvCore::Variant& value) {
+    UIWidget* widget = element.getWidget();
+    if (!widget) return false;
+    // 'chrs' is not pushed: the widget reads it when it measures its preferred size.
+    if (id == kWzProperty_Text)
+        widget->setText(value.toString());
+    else if (id == kWzProperty_Justify)
+        widget->setTextJustify(value.toString());
+    return true;
+}
+
+} // namespace Trelis

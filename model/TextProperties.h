@@ -1,0 +1,32 @@
+// TextProperties.h: the text members of element kinds: `characters`, `justify`, `text`.
+#pragma once
+
+#include "model/SharedPropertyManager.h"
+#include "model/UIElementProperties.h"
+
+namespace Trelis {
+
+// One instance serves every element of a kind that shows a text; the class's manager is shared.
+// A text with a '&' mnemonic sets the element's `shortcutKey` when the kind marks mnemonics.
+class TextProperties : public SharedManagerUser<UIElementProperties> {
+public:
+    // The attribute bit of kinds whose text carries a '&' mnemonic.
+    static constexpr std::uint32_t kAttrMnemonic = 0x100;
+
+    TextProperties();
+
+    int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
+            QvCore::Error* error) override;
+    void initialize(ElementBase& element) override;
+    void getViewProperty(ElementBase& element, std::uint32_t id, QvCore::Variant& value) override;
+    bool setViewProperty(ElementBase& element, std::uint32_t id,
+                         const QvCore::Variant& value) override;
+
+    static int getInstanceCount() { return sManager.getInstanceCount(); }
+
+private:
+    static const QvCore::LivePropertyInfo kRows[];
+    static SharedPropertyManager sManager;
+};
+
+} // namespace Trelis

@@ -1,0 +1,46 @@
+// WindowProperties.h: the window members: default and cancel elements, maximized, minimized,
+// opacity, and the methods center, close, findElement and update.
+#pragma once
+
+#include "model/PropertyIds.h"
+#include "model/SharedPropertyManager.h"
+#include "model/UIElementProperties.h"
+
+namespace Trelis {
+
+// Members only windows have.
+constexpr PropertyID kWzProperty_FindElement = fourCC("fdel");
+constexpr PropertyID kWzProperty_Opacity = fourCC("opcy");
+constexpr PropertyID kWzProperty_Update = fourCC("updt");
+
+class WindowElementBase;
+
+// One instance serves every window; the class's manager is shared. The widget side of its
+// members is the window widget interface.
+class WindowProperties : public SharedManagerUser<UIElementProperties> {
+public:
+    WindowProperties();
+
+    int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
+            QvCore::Error* error) override;
+    int call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array& args,
+             QvCore::Variant& result, QvCore::Error* error) override;
+    void initialize(ElementBase& element) override;
+    void getViewProperty(ElementBase& element, std::uint32_t id, QvCore::Variant& value) override;
+    bool setViewProperty(ElementBase& element, std::uint32_t id,
+                         const QvCore::Variant& value) override;
+
+    static int getInstanceCount() { return sManager.getInstanceCount(); }
+
+private:
+    static const QvCore::LivePropertyInfo kRows[];
+    static SharedPropertyManager sManager;
+
+    static void checkDefaultOrCancel(const QvCore::Variant& value);
+    static int center(WindowElementBase& window, const QvCore::Array& args, QvCore::Error* error);
+    static int close(WindowElementBase& window, const QvCore::Array& args, QvCore::Error* error);
+    static void findElement(WindowElementBase& window, const QvCore::Array& args,
+                            QvCore::Variant& result);
+};
+
+} // namespace Trelis
