@@ -52,5 +52,109 @@ TEST_F(WindowShow, ResultsOfShow) {
     }
 }
 
+TEST_F(WindowShow, AVetoedResultDoesNotOutliveItsRun) {
+    WindowElement* dialog = make("dialog");
+    ASSERT_NE(dialog, nullptr);
+    run("var allow = false; this.onClose = function () { log.push('close'); return allow; };",
+        *dialog);
+    QvCore::Variant result;
+    // close(1) is vetoed by the handler; hide then ends the run through exitModal(0).
+    ASSERT_EQ(show(*dialog, {Widget::closeWith(1), Widget::hideWindow()}, result), 0);
+    EXPECT_EQ(result.getInteger(), 0);
+    run("allow = true;", *dialog);
+    ASSERT_EQ(show(*dialog, {Widget::closeBox()}, result), 0);
+    EXPECT_EQ(result.getInteger(), 2);
+    EXPECT_EQ(log(), "close close");
+}
+
+TEST_F(WindowShow, ASecondShowDuringTheRunFailsAndTheRunGoesOn) {
+    WindowElement* dialog = make("dialog");
+    ASSERT_NE(dialog, nullptr);
+    int nestedCode = 0;
+    std::string nestedText;
+    auto showAgain = [&](Widget&) {
+        QvCore::Variant ignored;
+        QvCore::Error nested;
+        nestedCode = dialog->call(kWzProperty_Show, QvCore::Array(), ignored, &nested);
+        nestedText = nested.getText().toUTF8();
+    };
+    QvCore::Variant result;
+    ASSERT_EQ(show(*dialog, {showAgain, Widget::pressDefault()}, result), 0);
+    EXPECT_EQ(result.getInteger(), 1);
+    EXPECT_EQ(nestedCode, QvCore::kErrGeneral);
+    EXPECT_NE(nestedText.find("It is illegal to hide a dialog window then show it again"),
+              std::string::npos)
+        << nestedText;
+    // After its run the dialog can be shown again, on a new widget tree.
+    ASSERT_EQ(show(*dialog, {Widget::pressCancel()}, result), 0);
+    EXPECT_EQ(result.getInteger(), 2);
+}
+
+TEST_F(WindowShow, AFailingRunRestoresTheCurrentWindowAndTheModalDepth) {
+    WindowElement* outer = make("dialog");
+    WindowElement* inner = make("dialog");
+    ASSERT_NE(inner, nullptr);
+    int innerCode = 0;
+    WindowElementBase* currentAfterFailure = nullptr;
+    auto showInnerWithoutActions = [&](Widget&) {
+        QvCore::Variant ignored;
+        Widget::ActionQueue outerActions = std::move(actions);
+        actions.clear(); // the inner run finds nothing to do
+        innerCode = inner->call(kWzProperty_Show, QvCore::Array(), ignored);
+        currentAfterFailure = getCurrentWindow();
+        actions = std::move(outerActions);
+    };
+    QvCore::Variant result;
+    ASSERT_EQ(show(*outer, {showInnerWithoutActions, Widget::pressDefault()}, result), 0);
+    EXPECT_EQ(result.getInteger(), 1);
+    EXPECT_EQ(innerCode, QvCore::kErrGeneral);
+    EXPECT_EQ(currentAfterFailure, outer);
+    EXPECT_FALSE(inner->hasWidget());
+    EXPECT_EQ(global().getModalDepth(), 0);
+    // The failed dialog is not left "running": it shows again.
+    ASSERT_EQ(show(*inner, {Widget::closeWith(3)}, result), 0);
+    EXPECT_EQ(result.getInteger(), 3);
+}
+
+TEST_F(WindowShow, HideOfAHiddenWindowDoesNothing) {
+    WindowElement* palette = make("palette");
+    ASSERT_NE(palette, nullptr);
+    QvCore::Variant result;
+    ASSERT_EQ(call(*palette, kWzProperty_Hide, QvCore::Array(), result), 0);
+    EXPECT_TRUE(widgetOf(*palette)->shows.empty());
+    ASSERT_EQ(show(*palette, {}, result), 0);
+    ASSERT_EQ(call(*palette, kWzProperty_Hide, QvCore::Array(), result), 0);
+    EXPECT_TRUE(result.isUndefined());
+    EXPECT_EQ(widgetOf(*palette)->shows, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(get(*palette, kWzProperty_Visible).getBoolean());
+}
+
+TEST_F(WindowShow, CloseWithoutWidgetCallsOnClose) {
+    WindowElement* dialog = make("dialog");
+    ASSERT_NE(dialog, nullptr);
+    QvCore::Variant result;
+    ASSERT_EQ(show(*dialog, {Widget::pressDefault()}, result), 0);
+    ASSERT_FALSE(dialog->hasWidget());
+    EXPECT_EQ(call(*dialog, kWzProperty_Close, QvCore::Array(), result), 0); // no handler
+    run("this.onClose = function () { log.push('onClose ' + arguments.length); };", *dialog);
+    EXPECT_EQ(call(*dialog, kWzProperty_Close, {QvCore::Variant(4)}, result), 0);
+    EXPECT_TRUE(result.isUndefined());
+    EXPECT_EQ(log(), "onClose 0");
+}
+
+TEST_F(WindowShow, OnShowComesAfterThePreparationAndOnce) {
+    WindowElement* dialog = make("dialog { ok: Button { properties: { name: 'ok' } } }");
+    ASSERT_NE(dialog, nullptr);
+    run("this.onShow = function () { log.push('show ' + (this.defaultElement === this.ok)); };",
+        *dialog);
+    QvCore::Variant result;
+    ASSERT_EQ(show(*dialog, {Widget::pressDefault()}, result), 0);
+    // A dialog without widget whose `visible` is set waits for show(), which does not re-enter.
+    EXPECT_EQ(put(*dialog, kWzProperty_Visible, QvCore::Variant(true)), 0);
+    ASSERT_EQ(show(*dialog, {Widget::pressCancel()}, result), 0);
+    EXPECT_EQ(result.getInteger(), 2);
+    EXPECT_EQ(log(), "show true show true");
+}
+
 } // namespace
 } // namespace Trelis
