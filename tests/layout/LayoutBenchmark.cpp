@@ -1,0 +1,113 @@
+// LayoutBenchmark.cpp: the layout and resize passes over trees of 1,000 and 10,000 elements
+// (panels of groups of leaf controls) on the test doubles; reports the time per element.
+#include "layout/AutoLayoutManager.h"
+#include "layout/GeometryValue.h"
+#include "model/PropertyIds.h"
+#include "support/LayoutElements.h"
+#include "support/TestDoubles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace Trelis {
+namespace {
+
+constexpr int kLeavesPerGroup = 8;
+constexpr int kGroupsPerPanel = 4;
+
+// The toolkit started on the test doubles for the benchmark's lifetime.
+class StartedToolkit {
+public:
+    StartedToolkit() : mGlobal(new TestTrelis()) {
+        mGlobal->start();
+        mNames = std::make_unique<TestResourceNameService>(mGlobal->getDefaultResourceDictionary());
+        mGlobal->registerResourceNameService(*mNames);
+        mFactory = std::make_unique<TestFactory>(mNames.get(), &mInfo);
+    }
+    ~StartedToolkit() {
+        mGlobal->stop();
+        mFactory.reset();
+        mNames.reset();
+        mGlobal->release();
+    }
+    StartedToolkit(const StartedToolkit&) = delete;
+    StartedToolkit& operator=(const StartedToolkit&) = delete;
+
+private:
+    TestFrameworkInfo mInfo;
+    TestTrelis* mGlobal;
+    std::unique_ptr<TestResourceNameService> mNames;
+    std::unique_ptr<TestFactory> mFactory;
+};
+
+// A column of panels (columns) of groups (rows) of leaves, about `elements` in all; answers the
+// root and the number of elements made.
+LayoutElement* buildTree(int elements, int& made) {
+    auto* root = new LayoutElement("Panel", ElementBase::kAttrContainer);
+    made = 1;
+    while (made < elements) {
+        LayoutElement* panel = root->addContainer("Panel", "column");
+        ++made;
+        for (int g = 0; g < kGroupsPerPanel && made < elements; ++g) {
+            LayoutElement* group = panel->addContainer("Group", "row");
+            ++made;
+            for (int l = 0; l < kLeavesPerGroup && made < elements; ++l, ++made) {
+                LayoutElement* leaf = group->addLeaf("Button", 20 + l, 10);
+                if (l == kLeavesPerGroup - 1) leaf->put(kWzProperty_Alignment, "fill");
+            }
+        }
+    }
+    return root;
+}
+
+LayoutManagerBase& managerOf(ElementBase& container) {
+    QvCore::Variant layout;
+    container.get(kWzProperty_Layout, layout);
+    return *dynamic_cast<LayoutManagerBase*>(layout.getLiveObject());
+}
+
+void reportPerElement(benchmark::State& state, int made) {
+    state.SetItemsProcessed(state.iterations() * made);
+    state.counters["ns_per_element"] = benchmark::Counter(
+        static_cast<double>(made) * 1e-9,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_LayoutPass(benchmark::State& state) {
+    StartedToolkit toolkit;
+    int made = 0;
+    LayoutElement* root = buildTree(static_cast<int>(state.range(0)), made);
+    LayoutManagerBase& manager = managerOf(*root);
+    for (auto _ : state)
+        if (manager.layout(1, false, nullptr) != 0) state.SkipWithError("layout failed");
+    reportPerElement(state, made);
+    root->release();
+}
+
+void BM_ResizePass(benchmark::State& state) {
+    StartedToolkit toolkit;
+    int made = 0;
+    LayoutElement* root = buildTree(static_cast<int>(state.range(0)), made);
+    LayoutManagerBase& manager = managerOf(*root);
+    manager.layout(1, false, nullptr);
+    QvCore::Variant preferred;
+    root->get(kWzProperty_PreferredSize, preferred);
+    int width = 0, height = 0;
+    getGeometryPair(preferred, width, height);
+    bool wide = false;
+    for (auto _ : state) {
+        // Alternate between two widths, so that every pass has children to move.
+        wide = !wide;
+        putSize(*root, kWzProperty_Size, width + (wide ? 40 : 0), height);
+        if (manager.resize(false, nullptr) != 0) state.SkipWithError("resize failed");
+    }
+    reportPerElement(state, made);
+    root->release();
+}
+
+BENCHMARK(BM_LayoutPass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizePass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Trelis
