@@ -20,7 +20,7 @@ void WindowFixture::SetUp() {
     auto* windows = new WindowElement(TestWindowWidget::newWidget);
     windows->release(); // the class registry holds the prototype
     auto* buttons = new LayoutElement("Button", 0);
-    buttons->setWidgetCreator(QvCore::String(), RecordingWidget::newWidget);
+    buttons->setWidgetCreator(QvCore::String(), ButtonWidget::newWidget);
     ElementBase::registerClass("Button", buttons);
     buttons->release();
     ElementBase::registerType("button", "Button", nullptr, nullptr);

@@ -14,6 +14,16 @@
 
 namespace Trelis {
 
+// The widget of the fixture's buttons: a recording widget that keeps its activity.
+class ButtonWidget : public RecordingWidget {
+public:
+    using RecordingWidget::RecordingWidget;
+    static UIWidget* newWidget(ElementBase& element, void*) { return new ButtonWidget(element); }
+    bool getActive() override { return active; }
+    void setActive(bool value) override { active = value; }
+    bool active = false;
+};
+
 class WindowFixture : public ToolkitFixture {
 protected:
     void SetUp() override;

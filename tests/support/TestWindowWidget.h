@@ -45,6 +45,8 @@ public:
 
     // ---- UIWidget ----
     void* getInterface(int id) override;
+    bool getActive() override { return active; }
+    void setActive(bool value) override { active = value; }
     void show(bool value) override;
     void getLocation(int& x, int& y) override;
     void setLocation(int x, int y) override;
@@ -72,6 +74,7 @@ public:
 
     const UIWidget* cancelWidget = nullptr;
     const UIWidget* defaultWidget = nullptr;
+    bool active = false;
     bool maximized = false;
     bool minimized = false;
     double opacity = 1.0;
