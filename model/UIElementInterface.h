@@ -57,6 +57,20 @@ public:
     // The runtime's own put, past the element's checks and container rules.
     virtual int putProperty(std::uint32_t id, const QvCore::Variant& value) = 0;
 
+    // ---- Operations over the element (UIElementInterface.cpp) ----
+    // The element's class (the element is its class's prototype) under "parentClass:type";
+    // answers 0, 516 for a taken key or 2 for an unknown class.
+    virtual int registerType(const QvCore::String& type, const QvCore::String& parentClass,
+                             QvCore::Listener* listener);
+    // A window type word (key ":type") for the class "Window", else a type under any parent.
+    virtual int registerTopLevelType(const QvCore::String& type, QvCore::Listener* listener);
+    virtual int unregisterType(const QvCore::String& type);
+    // A new Point or Dimension put like putProperty.
+    virtual int setLocation(int x, int y);
+    virtual int setSize(int width, int height);
+    // Focus then cycles inside the container: 0; any other element answers 0x20.
+    virtual int enableFocusCycle();
+
 protected:
     UIElementInterface() = default;
     UIElementInterface(const UIElementInterface&) = default;

@@ -17,7 +17,12 @@ class OutsetWidget : public RecordingWidget {
 public:
     using RecordingWidget::RecordingWidget;
     void getOutset(QvCore::Rect& value) override { value = outset; }
+    void setLocation(int x, int y) override {
+        ++locationPushes;
+        RecordingWidget::setLocation(x, y);
+    }
     QvCore::Rect outset{};
+    int locationPushes = 0;
 };
 
 // A leaf or container of any class name. Containers carry their own ContainerProperties (with

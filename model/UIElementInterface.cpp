@@ -1,0 +1,76 @@
+// UIElementInterface.cpp: the operations of the platform interface that work through the
+// element's public operations: type registration, geometry writes and the focus cycle.
+#include "model/UIElementInterface.h"
+
+#include "layout/Dimension.h"
+#include "layout/Point.h"
+#include "model/ElementBase.h"
+#include "model/PropertyIds.h"
+#include "model/RuntimeError.h"
+
+namespace Trelis {
+
+namespace {
+
+constexpr int kNotAContainer = 0x20;
+
+// Runs a registry operation and answers its RuntimeError's code, or 0.
+template <class Operation> int registryCode(Operation operation) {
+    try {
+        operation();
+        return 0;
+    } catch (const RuntimeError& failure) {
+        return failure.getError();
+    }
+}
+
+// Window type words are registered without parent class, any other type under any parent.
+const QvCore::String* topLevelParent(const ElementBase& element, const QvCore::String& empty) {
+    return element.getClassName() == QvCore::String("Window") ? &empty : nullptr;
+}
+
+} // namespace
+
+int UIElementInterface::registerType(const QvCore::String& type, const QvCore::String& parentClass,
+                                     QvCore::Listener* listener) {
+    ElementBase& element = getElement();
+    return registryCode(
+        [&] { ElementBase::registerType(type, element.getClassName(), listener, &parentClass); });
+}
+
+int UIElementInterface::registerTopLevelType(const QvCore::String& type,
+                                             QvCore::Listener* listener) {
+    ElementBase& element = getElement();
+    const QvCore::String empty;
+    return registryCode([&] {
+        ElementBase::registerType(type, element.getClassName(), listener,
+                                  topLevelParent(element, empty));
+    });
+}
+
+int UIElementInterface::unregisterType(const QvCore::String& type) {
+    ElementBase& element = getElement();
+    const QvCore::String empty;
+    return registryCode([&] { ElementBase::unregisterType(type, topLevelParent(element, empty)); });
+}
+
+int UIElementInterface::setLocation(int x, int y) {
+    QvCore::Variant location;
+    location.adoptLiveObject(new Point(x, y));
+    return putProperty(kWzProperty_Location, location);
+}
+
+int UIElementInterface::setSize(int width, int height) {
+    QvCore::Variant size;
+    size.adoptLiveObject(new Dimension(width, height));
+    return putProperty(kWzProperty_Size, size);
+}
+
+int UIElementInterface::enableFocusCycle() {
+    ElementBase& element = getElement();
+    if (!(element.getAttributes() & ElementBase::kAttrContainer)) return kNotAContainer;
+    element.setAttributes(element.getAttributes() | ElementBase::kAttrFocusCycle);
+    return 0;
+}
+
+} // namespace Trelis
