@@ -17,6 +17,13 @@ namespace Trelis {
 void WindowFixture::SetUp() {
     ToolkitFixture::SetUp();
     TestWindowWidget::setModalActions(&actions);
+    registerClasses();
+    mEngine = std::make_unique<QvScript::Engine>("windows");
+    QvCore::Variant ignored;
+    ASSERT_EQ(mEngine->evaluate("var log = [];", QvCore::Variant(), ignored, nullptr), 0);
+}
+
+void WindowFixture::registerClasses() {
     auto* windows = new WindowElement(TestWindowWidget::newWidget);
     windows->release(); // the class registry holds the prototype
     auto* buttons = new LayoutElement("Button", 0);
@@ -24,9 +31,6 @@ void WindowFixture::SetUp() {
     ElementBase::registerClass("Button", buttons);
     buttons->release();
     ElementBase::registerType("button", "Button", nullptr, nullptr);
-    mEngine = std::make_unique<QvScript::Engine>("windows");
-    QvCore::Variant ignored;
-    ASSERT_EQ(mEngine->evaluate("var log = [];", QvCore::Variant(), ignored, nullptr), 0);
 }
 
 void WindowFixture::TearDown() {

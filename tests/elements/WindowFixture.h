@@ -28,6 +28,8 @@ class WindowFixture : public ToolkitFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The prototypes of "Window" and "Button", as the platform factory registers them.
+    static void registerClasses();
 
     // A script Window made from the arguments, released by TearDown; null with error filled.
     WindowElement* make(const QvCore::Array& args);
