@@ -213,5 +213,51 @@ TEST_F(WindowMembers, FrameMembersReadTheWindowWidget) {
     EXPECT_EQ(y, 16);
 }
 
+TEST_F(WindowMembers, EveryWindowMemberNameReachesItsId) {
+    WindowElement* window = make("window");
+    ASSERT_NE(window, nullptr);
+    struct Row {
+        const char* name;
+        std::uint32_t id;
+    };
+    const Row kRows[] = {
+        {"cancelElement", kWzProperty_CancelElement},
+        {"center", kWzProperty_Center},
+        {"close", kWzProperty_Close},
+        {"defaultElement", kWzProperty_DefaultElement},
+        {"findElement", kWzProperty_FindElement},
+        {"maximized", kWzProperty_Maximized},
+        {"minimized", kWzProperty_Minimized},
+        {"opacity", kWzProperty_Opacity},
+        {"update", kWzProperty_Update},
+        {"bounds", kWzProperty_Bounds},
+        {"frameBounds", kWzProperty_FrameBounds},
+        {"frameLocation", kWzProperty_FrameLocation},
+        {"frameSize", kWzProperty_FrameSize},
+        {"location", kWzProperty_Location},
+        {"maximumSize", kWzProperty_MaximumSize},
+        {"minimumSize", kWzProperty_MinimumSize},
+        {"placement", kWzProperty_Bounds},
+        {"preferredSize", kWzProperty_PreferredSize},
+        {"size", kWzProperty_Size},
+        {"windowBounds", kWzProperty_WindowBounds},
+        {"characters", kWzProperty_Characters},
+        {"justify", kWzProperty_Justify},
+        {"text", kWzProperty_Text},
+        {"visible", kWzProperty_Visible},
+        {"show", kWzProperty_Show},
+        {"hide", kWzProperty_Hide},
+        {"layout", kWzProperty_Layout},
+        {"active", kWzProperty_Active},
+        {"enabled", kWzProperty_Enabled},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        std::uint32_t id = 0;
+        ASSERT_EQ(window->getIDForName(row.name, id, QvCore::kLookupOnly), 0);
+        EXPECT_EQ(id, row.id);
+    }
+}
+
 } // namespace
 } // namespace Trelis
