@@ -53,6 +53,19 @@ QvCore::Variant readRequiredMember(ElementBase& container, std::uint32_t id) {
     return value;
 }
 
+// Whether the text equals the ASCII word without regard to case, as String::ucmp compares;
+// it spares building a String for every word of every parse.
+bool equalsWord(const QvCore::String& text, const char* word) {
+    const char16_t* units = text.wstr();
+    std::size_t i = 0;
+    for (; word[i]; ++i) {
+        char16_t unit = units[i];
+        if (unit >= u'A' && unit <= u'Z') unit = static_cast<char16_t>(unit - u'A' + u'a');
+        if (unit != static_cast<char16_t>(word[i])) return false;
+    }
+    return static_cast<std::size_t>(text.length()) == i;
+}
+
 bool isAccepted(int value, const int* list) {
     return list && (value == *list || findAlignmentInList(value, list, true));
 }
@@ -81,7 +94,7 @@ QvCore::String alignmentName(int value) {
 
 int lookupAlignmentValue(const QvCore::String& name, QvCore::Variant& value) {
     for (int i = 0; i < kAlignAfter; ++i)
-        if (name.ucmp(QvCore::String(kWords[i].name)) == 0) {
+        if (equalsWord(name, kWords[i].word)) {
             value = QvCore::Variant(i + 1);
             return 0;
         }
@@ -262,9 +275,9 @@ void LayoutManagerBase::readContainer(bool withDirection, unsigned& spacing, dou
 
 int LayoutManagerBase::getOrientation() {
     const QvCore::String word = readRequiredMember(*mContainer, kWzProperty_Orientation).toString();
-    if (word.ucmp("row") == 0) return kRow;
-    if (word.ucmp("column") == 0) return kColumn;
-    if (word.ucmp("stack") == 0) return kStack;
+    if (equalsWord(word, "row")) return kRow;
+    if (equalsWord(word, "column")) return kColumn;
+    if (equalsWord(word, "stack")) return kStack;
     return kNone;
 }
 
@@ -299,7 +312,7 @@ const int* LayoutManagerBase::getHorizontalAlignmentOrder() const {
 
 int LayoutManagerBase::alignmentFromName(const QvCore::String& word) {
     for (int i = 0; i < kAlignAfter; ++i)
-        if (word.ucmp(QvCore::String(kWords[i].word)) == 0) return i + 1;
+        if (equalsWord(word, kWords[i].word)) return i + 1;
     if (mStrict) throw RuntimeError(kErrUnknownAlignment, word);
     return kAlignCenter;
 }

@@ -109,6 +109,17 @@ void readLimit(ElementBase& child, std::uint32_t id, const char* name, int fallb
     if (limit->hasHeight()) height = std::min(std::max(limit->getHeight(), 0), kUnlimited);
 }
 
+// Whether the child already holds exactly this pair as a valid stored value: a put of it would
+// store and push nothing, so it is spared.
+bool holdsPair(const ElementBase& child, std::uint32_t id, int first, int second) {
+    if (!child.isStoredValueValid(id)) return false;
+    QvCore::Variant held;
+    child.getPropertyValue(id, held);
+    int heldFirst = 0, heldSecond = 0;
+    return getGeometryPair(held, heldFirst, heldSecond) && heldFirst == first &&
+           heldSecond == second;
+}
+
 } // namespace
 
 // ---- Collecting ----
@@ -522,19 +533,21 @@ void LayoutManagerBase::applyChildBounds(ChildRecords& records) {
     for (ChildLayoutInfo& r : records) {
         ElementBase& child = *r.element;
         QvCore::Error childErrors;
-        if (r.locationChanged) {
+        const int x = r.x - trunc(r.overlap.left), y = r.y - trunc(r.overlap.top);
+        if (r.locationChanged && !holdsPair(child, kWzProperty_Location, x, y)) {
             QvCore::Variant location;
-            location.adoptLiveObject(
-                new Point(r.x - trunc(r.overlap.left), r.y - trunc(r.overlap.top)));
+            location.adoptLiveObject(new Point(x, y));
             if (const int code = child.put(kWzProperty_Location, location, &childErrors))
                 throwChildFailure(code, childErrors);
-            r.locationChanged = false;
         }
+        r.locationChanged = false;
         if (!r.sizeChanged) continue;
-        QvCore::Variant size;
-        size.adoptLiveObject(new Dimension(r.outerWidth, r.outerHeight));
-        if (const int code = child.put(kWzProperty_Size, size, &childErrors))
-            throwChildFailure(code, childErrors);
+        if (!holdsPair(child, kWzProperty_Size, r.outerWidth, r.outerHeight)) {
+            QvCore::Variant size;
+            size.adoptLiveObject(new Dimension(r.outerWidth, r.outerHeight));
+            if (const int code = child.put(kWzProperty_Size, size, &childErrors))
+                throwChildFailure(code, childErrors);
+        }
         r.sizeChanged = false;
         if (!(child.getAttributes() & ElementBase::kAttrContainer)) continue;
         int code = 0;
