@@ -209,13 +209,20 @@ int WindowElementBase::computeInitialBounds(QvCore::Error* error) {
             size.adoptLiveObject(new Dimension(width, height));
             put(kWzProperty_Size, size); // a refused size leaves the window as it is
         }
-        if (!isPropertyDefined(kWzProperty_Location) &&
-            !isPropertyDefined(kWzProperty_FrameLocation))
+        if (!isPropertyDefined(kWzProperty_Location) && !hasFrameLocation())
             mCenterRequested = true;
         return 0;
     } catch (const RuntimeError& failure) {
         return reportError(failure, error);
     }
+}
+
+bool WindowElementBase::hasFrameLocation() const {
+    if (isPropertyDefined(kWzProperty_FrameLocation)) return true;
+    // A frame location a script set is stored on its own, without frame bounds.
+    QvCore::Variant frameLocation;
+    getPropertyValue(kWzProperty_FrameLocation, frameLocation);
+    return frameLocation.isDefined();
 }
 
 int WindowElementBase::applyPendingCenter(QvCore::Error* error) {

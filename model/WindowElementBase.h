@@ -80,6 +80,7 @@ private:
     static std::vector<WindowElementBase*>* sWindows; // exists while it has entries
 
     ElementBase* findButton(const char* name);
+    bool hasFrameLocation() const;
 
     bool mDialog = false;
     const char* mDefaultElementName;

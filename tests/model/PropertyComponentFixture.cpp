@@ -33,6 +33,7 @@ const QvCore::LivePropertyInfo KindProperties::kRows[] = {
     {"text", kWzProperty_Text, kReadWrite, "string"},
     {"value", kWzProperty_Value, kReadWrite, "boolean"},
     {"layout", kWzProperty_Layout, kReadWrite, "object"},
+    {"frameLocation", kWzProperty_FrameLocation, kReadWrite, "object"},
     {"defaultElement", kWzProperty_DefaultElement, kReadWrite, "object"},
     {"cancelElement", kWzProperty_CancelElement, kReadWrite, "object"},
     {"add", kWzProperty_Add, kMethod, "object,type:string"},

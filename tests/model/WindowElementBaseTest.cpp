@@ -222,6 +222,7 @@ TEST_F(WindowElementBaseTest, InitialBoundsAndCentring) {
     struct Case {
         const char* label;
         const char* location; // put before showing, or null
+        const char* frameLocation;
         const char* size;
         bool askCenter;
         const char* shownLocation;
@@ -230,16 +231,22 @@ TEST_F(WindowElementBaseTest, InitialBoundsAndCentring) {
     };
     // Without widget a window's preferred size is the platform default, 50 x 30.
     const Case cases[] = {
-        {"nothing set: preferred size, centred", nullptr, nullptr, false, "undefined", "50,30", 1},
-        {"location set: preferred size there", "[5, 6]", nullptr, false, "5,6", "50,30", 0},
-        {"bounds set: kept", "[5, 6]", "[70, 80]", false, "5,6", "70,80", 0},
-        {"bounds set, centring asked", "[5, 6]", "[70, 80]", true, "5,6", "70,80", 1},
+        {"nothing set: preferred size, centred", nullptr, nullptr, nullptr, false, "undefined",
+         "50,30", 1},
+        {"location set: preferred size there", "[5, 6]", nullptr, nullptr, false, "5,6", "50,30",
+         0},
+        {"frame location set: not centred", nullptr, "[9, 9]", nullptr, false, "undefined", "50,30",
+         0},
+        {"bounds set: kept", "[5, 6]", nullptr, "[70, 80]", false, "5,6", "70,80", 0},
+        {"bounds set, centring asked", "[5, 6]", nullptr, "[70, 80]", true, "5,6", "70,80", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         KindProperties::centerCalls = 0;
         TestWindow* window = make({QvCore::Variant("dialog")});
         if (c.location) put(*window, kWzProperty_Location, QvCore::Variant(c.location));
+        if (c.frameLocation)
+            put(*window, kWzProperty_FrameLocation, QvCore::Variant(c.frameLocation));
         if (c.size) put(*window, kWzProperty_Size, QvCore::Variant(c.size));
         if (c.askCenter) window->requestCenter(QvCore::Variant("parent"));
         ASSERT_EQ(window->prepareShow(&error), 0) << error.getText().toUTF8();
