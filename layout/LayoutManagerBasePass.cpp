@@ -21,6 +21,8 @@ constexpr int kErrNoPlatformObject = -33;
 constexpr int kErrBadAlignment = 514;
 // A child without a maximum may grow this far; small enough that sums cannot overflow.
 constexpr int kUnlimited = 1000000;
+// The largest content a pass lays out on one axis.
+constexpr long long kMaxContent = 100000000;
 
 int trunc(double value) {
     return static_cast<int>(value);
@@ -138,6 +140,7 @@ void LayoutManagerBase::collectChildInfo(ChildRecords& records, const double mar
     int defaults[2] = {kAlignCenter, kAlignCenter};
     parseAlignment(alignChildren, defaults);
 
+    long long totalWidth = 0, totalHeight = 0;
     records.resize(mChildren.size());
     for (std::size_t i = 0; i < mChildren.size(); ++i) {
         ElementBase& child = *mChildren[i];
@@ -162,6 +165,8 @@ void LayoutManagerBase::collectChildInfo(ChildRecords& records, const double mar
                 throwPropertyReadError("location", child, locationErrors);
             if (value.isDefined() && !getGeometryPair(value, r.x, r.y))
                 throwPropertyReadError("location", child, locationErrors);
+            r.x = clampTo(r.x, -kUnlimited, kUnlimited);
+            r.y = clampTo(r.y, -kUnlimited, kUnlimited);
         }
         readLimit(child, kWzProperty_MinimumSize, "minimumSize", 0, r.minWidth, r.minHeight);
         readLimit(child, kWzProperty_MaximumSize, "maximumSize", kUnlimited, r.maxWidth,
@@ -218,24 +223,30 @@ void LayoutManagerBase::collectChildInfo(ChildRecords& records, const double mar
 
         // Step 12: the content totals.
         if (mMode == kModeResize) {
-            width = std::max(width, r.width - trunc(margins[0]) + r.x);
-            height = std::max(height, r.height - trunc(margins[1]) + r.y);
+            totalWidth = std::max<long long>(totalWidth, r.width - trunc(margins[0]) + r.x);
+            totalHeight = std::max<long long>(totalHeight, r.height - trunc(margins[1]) + r.y);
         } else if (mOrientation == kRow) {
-            width += r.width;
-            height = std::max(height, r.height);
+            totalWidth += r.width;
+            totalHeight = std::max<long long>(totalHeight, r.height);
         } else if (mOrientation == kStack) {
-            width = std::max(width, r.width);
-            height = std::max(height, r.height);
+            totalWidth = std::max<long long>(totalWidth, r.width);
+            totalHeight = std::max<long long>(totalHeight, r.height);
         } else {
-            width = std::max(width, r.width);
-            height += r.height;
+            totalWidth = std::max<long long>(totalWidth, r.width);
+            totalHeight += r.height;
         }
     }
     if (mMode != kModeResize) {
-        const int gaps = static_cast<int>(records.size() - 1) * spacing;
-        if (mOrientation == kRow) width += gaps;
-        if (mOrientation == kColumn) height += gaps;
+        const long long gaps = static_cast<long long>(records.size() - 1) * spacing;
+        if (mOrientation == kRow) totalWidth += gaps;
+        if (mOrientation == kColumn) totalHeight += gaps;
     }
+    // Every later sum of positions stays below the totals plus a few limits: no overflow.
+    if (totalWidth > kMaxContent || totalHeight > kMaxContent)
+        throw RuntimeError(QvCore::kErrOutOfRange,
+                           QvCore::Variant(static_cast<double>(std::max(totalWidth, totalHeight))));
+    width = static_cast<int>(totalWidth);
+    height = static_cast<int>(totalHeight);
 }
 
 // ---- Groups ----

@@ -138,6 +138,34 @@ TEST_F(LayoutPasses, OutsetsOfNeighboursWidenTheSpacingBetweenThem) {
     expectBoxes({first, second}, {{0, 0, 20, 10}, {25, 0, 20, 10}});
 }
 
+TEST_F(LayoutPasses, HugeSpacingIsClampedAndHugeContentRefused) {
+    LayoutElement& root = makeRoot("Panel", "row", 0, 0);
+    root.put(kWzProperty_Spacing, QvCore::Variant(-5)); // stored as 4294967291
+    root.addLeaf("Button", 20, 10);
+    LayoutElement* second = root.addLeaf("Button", 20, 10);
+    ASSERT_EQ(managerOf(root).layout(1, false, nullptr), 0);
+    EXPECT_EQ(readBox(*second).x, 1000020);
+    for (int i = 0; i < 200; ++i)
+        root.addLeaf("Button", 20, 10);
+    QvCore::Error errors;
+    EXPECT_EQ(managerOf(root).layout(1, false, &errors), 41);
+    EXPECT_NE(textOf(errors).find("Panel layout failed"), std::string::npos);
+}
+
+TEST_F(LayoutPasses, AMarginOverlapStaysOnceTheOutsetIsGone) {
+    LayoutElement& root = makeRoot("Panel", "row", 0, 0);
+    LayoutElement* group = root.addContainer("Group", "row");
+    OutsetWidget& widget = group->addLeaf("Button", 20, 10)->giveOutsetWidget();
+    widget.outset = QvCore::Rect{0, 2, 0, 0};
+    ASSERT_EQ(managerOf(root).layout(1, false, nullptr), 0);
+    widget.outset = QvCore::Rect{};
+    ASSERT_EQ(managerOf(root).layout(1, false, nullptr), 0);
+    QvCore::Variant overlap;
+    group->QvCore::LiveObject::get(QvCore::String(".marginOverlap"), overlap);
+    ASSERT_TRUE(overlap.isRect());
+    EXPECT_EQ(overlap.getRect().top, 2) << "an earlier pass's overlap is not cleared";
+}
+
 // ---- Resize ----
 
 TEST_F(LayoutPasses, ResizeRePlacesTheChildrenAndGrowsAContainerTooSmallForThem) {
