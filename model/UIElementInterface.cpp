@@ -2,6 +2,7 @@
 // element's public operations: type registration, geometry writes and the focus cycle.
 #include "model/UIElementInterface.h"
 
+#include "elements/WindowElement.h"
 #include "layout/Dimension.h"
 #include "layout/Point.h"
 #include "model/ElementBase.h"
@@ -13,6 +14,7 @@ namespace Trelis {
 namespace {
 
 constexpr int kNotAContainer = 0x20;
+constexpr int kErrNoWindow = 502;
 
 // Runs a registry operation and answers its RuntimeError's code, or 0.
 template <class Operation> int registryCode(Operation operation) {
@@ -71,6 +73,19 @@ int UIElementInterface::enableFocusCycle() {
     if (!(element.getAttributes() & ElementBase::kAttrContainer)) return kNotAContainer;
     element.setAttributes(element.getAttributes() | ElementBase::kAttrFocusCycle);
     return 0;
+}
+
+int UIElementInterface::notifyWindowActivation(bool active) {
+    ElementBase* window = getElement().getWindow(true);
+    void* kind = window ? window->getAs(WindowElementBase::kWindowKindID) : nullptr;
+    if (!kind) return kErrNoWindow;
+    try {
+        if (auto* element = dynamic_cast<WindowElement*>(static_cast<WindowElementBase*>(kind)))
+            element->activeChanged(active);
+        return 0;
+    } catch (const RuntimeError& failure) {
+        return failure.getError();
+    }
 }
 
 } // namespace Trelis

@@ -70,6 +70,8 @@ public:
     virtual int setSize(int width, int height);
     // Focus then cycles inside the container: 0; any other element answers 0x20.
     virtual int enableFocusCycle();
+    // The element's window runs its activation change: 0, or 502 without a window.
+    virtual int notifyWindowActivation(bool active);
 
 protected:
     UIElementInterface() = default;

@@ -73,5 +73,11 @@ TEST_F(UIElementInterfaceTest, OnlyContainersTakeAFocusCycle) {
     panel->release();
 }
 
+TEST_F(UIElementInterfaceTest, ActivationWithoutAWindowFails) {
+    auto* panel = new LayoutElement("Panel", ElementBase::kAttrContainer);
+    EXPECT_EQ(static_cast<UIElementInterface&>(*panel).notifyWindowActivation(true), 502);
+    panel->release();
+}
+
 } // namespace
 } // namespace Trelis
