@@ -112,11 +112,10 @@ void WindowDisplayProperties::hide(WindowElement& window) {
 
 bool WindowDisplayProperties::setViewProperty(ElementBase& element, std::uint32_t id,
                                               const QvCore::Variant& value) {
-    if (id != kWzProperty_Visible || !element.getWidget() || !value.toBoolean())
+    WindowElement* window = asWindowElement(element);
+    if (id != kWzProperty_Visible || !window || !element.getWidget() || !value.toBoolean())
         return DisplayProperties::setViewProperty(element, id, value);
-    auto* window = dynamic_cast<WindowElement*>(
-        static_cast<WindowElementBase*>(element.getAs(WindowElementBase::kWindowKindID)));
-    if (!window) return DisplayProperties::setViewProperty(element, id, value);
+    // The show in progress shows the window: a push from inside it must not show it again.
     if (window->isPreparingShow()) return true;
     QvCore::Variant ignored;
     window->call(kWzProperty_Show, QvCore::Array(), ignored);

@@ -156,5 +156,17 @@ TEST_F(WindowShow, OnShowComesAfterThePreparationAndOnce) {
     EXPECT_EQ(log(), "show true show true");
 }
 
+TEST_F(WindowShow, VisibleTrueShowsThroughShowAndFalseHides) {
+    WindowElement* palette = make("palette");
+    ASSERT_NE(palette, nullptr);
+    run("this.onShow = function () { log.push('show'); };", *palette);
+    ASSERT_EQ(put(*palette, kWzProperty_Visible, QvCore::Variant(true)), 0);
+    EXPECT_EQ(log(), "show");
+    EXPECT_TRUE(widgetOf(*palette)->visible);
+    ASSERT_EQ(put(*palette, kWzProperty_Visible, QvCore::Variant(false)), 0);
+    EXPECT_FALSE(widgetOf(*palette)->visible);
+    EXPECT_EQ(widgetOf(*palette)->shows, (std::vector<bool>{true, false}));
+}
+
 } // namespace
 } // namespace Trelis
