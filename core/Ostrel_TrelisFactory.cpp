@@ -2,6 +2,7 @@
 #include "core/Ostrel_TrelisFactory.h"
 
 #include "core/Ostrel_ResourceNameService.h"
+#include "core/Ostrel_UIFont.h"
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
 
@@ -76,13 +77,13 @@ Ostrel_TrelisFactory* Ostrel_TrelisFactory::getPlatformInstance() {
 
 // ---- Value objects ----
 
-// FIXME: fonts wait for the font's argument-list constructor; images, brushes and pens for their
-// platform classes. Until then the global object's newFont and newImage report that no platform
-// object exists.
-UIFont* Ostrel_TrelisFactory::newFont(const QvCore::Array&) {
-    return nullptr;
+// Bad arguments throw; the global object's newFont reports them.
+UIFont* Ostrel_TrelisFactory::newFont(const QvCore::Array& arguments) {
+    return new Ostrel_UIFont(arguments);
 }
 
+// FIXME: images, brushes and pens wait for their platform classes. Until then the global
+// object's newImage reports that no platform object exists.
 UIImage* Ostrel_TrelisFactory::newImage(const QvCore::Array&) {
     return nullptr;
 }

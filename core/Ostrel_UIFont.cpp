@@ -36,6 +36,10 @@ Ostrel_UIFont::Ostrel_UIFont(const QvCore::String& family, const QvCore::String&
     initPlatformData();
 }
 
+Ostrel_UIFont::Ostrel_UIFont(const QvCore::Array& arguments) : UIFont(arguments) {
+    initPlatformData();
+}
+
 void Ostrel_UIFont::initPlatformData() {
     mBaseline = moxui::ui::GetFontSize(kInterfaceFontId);
 }

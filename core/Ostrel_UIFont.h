@@ -13,6 +13,8 @@ class Ostrel_UIFont : public UIFont {
 public:
     Ostrel_UIFont();
     Ostrel_UIFont(const QvCore::String& family, const QvCore::String& styleName, double size);
+    // The platform factory's newFont: the script's whole argument list.
+    explicit Ostrel_UIFont(const QvCore::Array& arguments);
 
     // Without wrap, the size of the text as one run and one line high. With wrap, width is the
     // largest width allowed on entry and the width used on return (the longest line's, when it

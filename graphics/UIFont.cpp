@@ -1,4 +1,4 @@
-// UIFont.cpp: font construction, style resolution, application-font mapping and exit cleanup.
+// UIFont.cpp: font construction, style resolution, text forms and exit cleanup.
 #include "graphics/UIFont.h"
 
 #include "graphics/FontStyleObject.h"
@@ -9,6 +9,8 @@
 #include "model/SharedComponent.h"
 #include "model/TrelisBase.h"
 #include "qvcore/ErrorCodes.h"
+
+#include <cmath>
 
 namespace Trelis {
 
@@ -37,30 +39,6 @@ std::uint32_t resolveStyle(const QvCore::Variant& style) {
     return value.getUInteger();
 }
 
-// The family, style and size of the application font a family name stands for.
-struct MappedFont {
-    QvCore::String family;
-    std::uint32_t style = UIFont::kRegular;
-    double size = 10.0;
-};
-
-MappedFont mapFamilyNameToAppFont(const QvCore::String& name) {
-    MappedFont mapped{name};
-    TrelisBase* global = TrelisBase::getInstance();
-    if (!global) return mapped;
-    QvCore::Variant fonts;
-    global->get("applicationFonts", fonts);
-    QvCore::LiveObject* table = fonts.getLiveObject();
-    if (!table) return mapped;
-    QvCore::Variant entry;
-    if (getPropertyByName(*table, name.toLower(), entry) != 0) return mapped;
-    QvCore::LiveObject* object = entry.getLiveObject();
-    const auto* font =
-        object ? static_cast<const UIFont*>(object->getAs(UIFont::kInterfaceID)) : nullptr;
-    if (font) mapped = {font->getFontName(), font->getStyle(), font->getFontSize()};
-    return mapped;
-}
-
 } // namespace
 
 UIFont::UIFont() : QvCore::LiveObject(kClassname) {
@@ -69,10 +47,14 @@ UIFont::UIFont() : QvCore::LiveObject(kClassname) {
 
 UIFont::UIFont(const QvCore::String& family, const QvCore::String& styleName, double size)
     : QvCore::LiveObject(kClassname) {
-    const MappedFont mapped = mapFamilyNameToAppFont(family);
-    const QvCore::Variant style =
-        styleName.isEmpty() ? QvCore::Variant(mapped.style) : QvCore::Variant(styleName);
+    const Description mapped = mapFamilyNameToAppFont(family);
+    const QvCore::Variant style = styleName.isEmpty() ? mapped.style : QvCore::Variant(styleName);
     construct(mapped.family, "", style, size > 0 ? size : mapped.size);
+}
+
+UIFont::UIFont(const QvCore::Array& arguments) : QvCore::LiveObject(kClassname) {
+    const Description description = parseArguments(arguments);
+    construct(description.family, description.substitute, description.style, description.size);
 }
 
 UIFont::~UIFont() {
@@ -85,7 +67,9 @@ void UIFont::construct(const QvCore::String& family, const QvCore::String& subst
                        const QvCore::Variant& style, double size) {
     // Checks first: a constructor that throws runs no destructor to undo the count.
     mStyle = resolveStyle(style);
-    if (size < 0) throw RuntimeError(QvCore::kErrBadArgument, QvCore::Variant(size));
+    // A size that is not finite would reach every measurement; it is refused like a negative one.
+    if (size < 0 || !std::isfinite(size))
+        throw RuntimeError(QvCore::kErrBadArgument, QvCore::Variant(size));
     mSize = size;
     mFamily = family;
     mSubstitute = substitute;

@@ -1,6 +1,7 @@
 // UIFont.h: the script font value (family, substitute, style, size) and its global members.
 #pragma once
 
+#include "qvcore/Array.h"
 #include "qvcore/LiveObject.h"
 #include "qvcore/String.h"
 #include "qvcore/Variant.h"
@@ -13,7 +14,6 @@ class UIWidget;
 
 // Counted by the script runtime; the platform derives the measuring font from it. Every font
 // listens to the global object for the exit broadcast and stops listening on it.
-// FIXME: the description-string and argument-list forms of newFont come with the fonts.
 class UIFont : public QvCore::LiveObject {
 public:
     static constexpr const char* kClassname = "TrelisFont";
@@ -27,6 +27,9 @@ public:
     // The family is mapped through the application fonts; an empty style name or a size of 0
     // or below takes the mapped one. Bad values throw RuntimeError.
     UIFont(const QvCore::String& family, const QvCore::String& styleName, double size);
+    // The argument list of newFont: a description text such as "Tahoma||Arial-Italic:11" or a
+    // description object, then a size, or a style and a size. Bad arguments throw RuntimeError.
+    explicit UIFont(const QvCore::Array& arguments);
     ~UIFont() override;
 
     void* getAs(std::uint32_t id) override;
@@ -58,6 +61,22 @@ protected:
     double mBaseline = 0;
 
 private:
+    // A font before its checks; construct() resolves the style and checks the size.
+    struct Description {
+        QvCore::String family;
+        QvCore::String substitute;
+        QvCore::Variant style;
+        double size = 10.0;
+    };
+    // The family, style and size of the application font that a family name stands for; else
+    // the name itself, regular, 10 points.
+    static Description mapFamilyNameToAppFont(const QvCore::String& name);
+    // FAMILY[||SUBSTITUTE][-STYLE][:SIZE]; with familyOnly, FAMILY[||SUBSTITUTE] and no more.
+    static Description parseFontDescString(const QvCore::String& text, bool familyOnly);
+    // An object with family (required), substitute, style and size.
+    static Description parseFontDescObject(QvCore::LiveObject& object);
+    static Description parseArguments(const QvCore::Array& arguments);
+
     void construct(const QvCore::String& family, const QvCore::String& substitute,
                    const QvCore::Variant& style, double size);
 
