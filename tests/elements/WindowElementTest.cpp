@@ -108,6 +108,19 @@ TEST_F(WindowElementTest, SizeIsClampedToTheScreenLessFifty) {
     }
 }
 
+TEST_F(WindowElementTest, AFrameLocationSetByTheScriptIsKeptOnTheFirstShow) {
+    WindowElement* palette = make("palette");
+    ASSERT_NE(palette, nullptr);
+    ASSERT_EQ(put(*palette, kWzProperty_FrameLocation, run("[100, 200]", *palette)), 0);
+    QvCore::Variant result;
+    ASSERT_EQ(show(*palette, {}, result), 0);
+    EXPECT_FALSE(palette->isCenterRequested());
+    EXPECT_EQ(pair(get(*palette, kWzProperty_FrameLocation)), "100,200");
+    int x = 0, y = 0;
+    widgetOf(*palette)->getFrameLocation(x, y);
+    EXPECT_EQ(std::to_string(x) + "," + std::to_string(y), "100,200");
+}
+
 TEST_F(WindowElementTest, ActivationNotifiesAndGivesTheFocusBack) {
     WindowElement* palette = make("palette { b: Button { } }");
     ASSERT_NE(palette, nullptr);
@@ -117,11 +130,11 @@ TEST_F(WindowElementTest, ActivationNotifiesAndGivesTheFocusBack) {
         "this.onDeactivate = function () { log.push('deactivate'); };",
         *palette);
     widgetOf(*palette)->active = true;
-    palette->activeChanged(true);
+    EXPECT_EQ(button->notifyWindowActivation(true), 0); // the host's report reaches the window
     EXPECT_TRUE(get(*palette, kWzProperty_Active).getBoolean()); // read back from the widget
     EXPECT_TRUE(dynamic_cast<ButtonWidget&>(*button->getWidget()).active);
     widgetOf(*palette)->active = false;
-    palette->activeChanged(false);
+    EXPECT_EQ(palette->notifyWindowActivation(false), 0);
     EXPECT_FALSE(get(*palette, kWzProperty_Active).getBoolean());
     EXPECT_EQ(log(), "activate deactivate");
 }
