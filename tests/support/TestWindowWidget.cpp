@@ -116,7 +116,6 @@ void TestWindowWidget::setFrameLocation(int x, int y) {
 
 // As the platform window: "onClose" first; a handler answering false keeps the window.
 void TestWindowWidget::close() {
-    ++closes;
     QvCore::Variant answer;
     const int code = getWindowElement().notify("onClose", QvCore::Array(), answer, nullptr);
     if (code == 0 && answer.isDefined() && !answer.toBoolean()) return;

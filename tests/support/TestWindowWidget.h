@@ -80,7 +80,6 @@ public:
     double opacity = 1.0;
     bool providesUpdate = true;
     int updates = 0;
-    int closes = 0;
     int runs = 0;
     bool running = false;
     std::vector<bool> shows;
