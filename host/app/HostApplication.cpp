@@ -1,5 +1,8 @@
-// HostApplication.cpp: making the engine, `print` and `arguments`, running the script file.
+// HostApplication.cpp: making the engine, `print` and `arguments`, running the script file in
+// the started toolkit.
 #include "HostApplication.h"
+
+#include "ToolkitSession.h"
 
 #include "qvscript/Engine.h"
 
@@ -77,6 +80,8 @@ void installArguments(QvScript::Engine& engine, const std::vector<std::string>& 
     engine.putGlobal("arguments", QvCore::Variant(std::move(list)));
 }
 
+constexpr int kToolkitFailure = 3;
+
 } // namespace
 
 int HostApplication::run() {
@@ -85,10 +90,18 @@ int HostApplication::run() {
         mErrors << "trelis-host: cannot read " << mOptions.scriptPath << '\n';
         return 2;
     }
+    ToolkitSession toolkit(mErrors);
+    const int result = runScript(source, toolkit);
+    if (!toolkit.exit() && result == 0) return kToolkitFailure;
+    return result;
+}
+
+int HostApplication::runScript(const std::string& source, ToolkitSession& toolkit) {
     QvScript::Engine engine(QvCore::String::fromUTF8(mOptions.engineName));
     installPrint(engine, mOut);
     installAssert(engine, mOptions.scriptPath, source);
     installArguments(engine, mOptions.scriptArguments);
+    if (!toolkit.start()) return kToolkitFailure;
 
     QvCore::Variant result;
     QvCore::Error error;
