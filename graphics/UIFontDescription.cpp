@@ -44,43 +44,36 @@ bool isBlank(char16_t unit) {
     return unit == ' ' || (unit >= '\t' && unit <= '\r');
 }
 
-bool isDigit(char16_t unit) {
-    return unit >= '0' && unit <= '9';
-}
-
 // The decimal number at the start of the text (after blanks), ignoring what follows it; 0 when
 // the text starts with none or the number is out of range. "inf", "nan" and hexadecimal forms
 // are not decimal numbers and read as none.
 double leadingNumber(const QvCore::String& text) {
     const int length = text.length();
     int at = 0;
+    // Appends the digits from position on, moving it past them; answers how many there were.
+    const auto takeDigits = [&text, length](int& position, std::string& out) {
+        const int first = position;
+        for (; position < length && text[position] >= '0' && text[position] <= '9'; ++position)
+            out += static_cast<char>(text[position]);
+        return position - first;
+    };
     while (at < length && isBlank(text[at]))
         ++at;
     std::string number;
-    if (at < length && (text[at] == '+' || text[at] == '-')) {
-        if (text[at] == '-') number += '-';
-        ++at;
-    }
-    int digits = 0;
-    for (; at < length && isDigit(text[at]); ++at, ++digits)
-        number += static_cast<char>(text[at]);
-    if (at < length && text[at] == '.') {
+    if (text[at] == '+' || text[at] == '-') number += static_cast<char>(text[at++]);
+    int digits = takeDigits(at, number);
+    if (text[at] == '.') {
         number += '.';
-        for (++at; at < length && isDigit(text[at]); ++at, ++digits)
-            number += static_cast<char>(text[at]);
+        digits += takeDigits(++at, number);
     }
     if (digits == 0) return 0;
-    if (at < length && (text[at] == 'e' || text[at] == 'E')) {
+    if (text[at] == 'e' || text[at] == 'E') {
         std::string exponent = "e";
         int next = at + 1;
-        if (next < length && (text[next] == '+' || text[next] == '-'))
-            exponent += static_cast<char>(text[next++]);
-        if (next < length && isDigit(text[next])) {
-            for (; next < length && isDigit(text[next]); ++next)
-                exponent += static_cast<char>(text[next]);
-            number += exponent;
-        }
+        if (text[next] == '+' || text[next] == '-') exponent += static_cast<char>(text[next++]);
+        if (takeDigits(next, exponent) > 0) number += exponent;
     }
+    if (number[0] == '+') number.erase(0, 1); // from_chars takes no plus sign
     double value = 0;
     const std::from_chars_result read =
         std::from_chars(number.data(), number.data() + number.size(), value);

@@ -110,6 +110,8 @@ TEST_F(FontArguments, DescriptionTexts) {
          nullptr},
         {"trailing unit ignored", {Variant("Arial:12pt")}, "Arial", "", 0, 12, 0, nullptr},
         {"exponent", {Variant("Arial:1.2e1")}, "Arial", "", 0, 12, 0, nullptr},
+        {"sign and fraction only", {Variant("Arial:+.5e1")}, "Arial", "", 0, 5, 0, nullptr},
+        {"exponent without digits", {Variant("Arial:3e+x")}, "Arial", "", 0, 3, 0, nullptr},
         {"empty style", {Variant("Arial-:12")}, "Arial", "", 0, 12, 0, nullptr},
         {"style names ignore case", {Variant("Arial-bOLD")}, "Arial", "", 1, 10, 0, nullptr},
         {"single bar ends the text",
