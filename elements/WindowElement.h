@@ -55,9 +55,11 @@ public:
 
     // The creation flags with the window style flags.
     std::uint32_t getWindowStyleFlags() const { return getCreationFlags() | mStyleFlags; }
-    // While the widget tree is built or the window prepared for showing: a pushed `visible`
-    // must not show the window from inside its own show.
-    bool isPreparingShow() const { return mPreparing; }
+    // While the widget tree is built, the window prepared for showing or its show runs: a
+    // pushed `visible` must not show the window again from inside its own show.
+    bool isShowInProgress() const { return mPreparing || mShowing; }
+    bool isShowing() const { return mShowing; }
+    void setShowing(bool showing) { mShowing = showing; }
     bool isWidgetCreated() const { return mWidgetCreated; }
 
     static int getInstanceCount() { return sInstances; }
@@ -74,6 +76,7 @@ private:
     bool mWidgetCreated = false;
     bool mPrepared = false;
     bool mPreparing = false;
+    bool mShowing = false;
     std::uint32_t mStyleFlags = 0;
     ChildnameProperties* mChildNames = nullptr; // one reference
 };

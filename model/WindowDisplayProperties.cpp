@@ -60,6 +60,15 @@ int WindowDisplayProperties::call(QvCore::LiveObject& object, std::uint32_t id,
 
 int WindowDisplayProperties::show(WindowElement& window, QvCore::Variant& result,
                                   QvCore::Error* error) {
+    // Marks the show for its whole run, also when it ends by an exception.
+    struct ShowingScope {
+        WindowElement& window;
+        const bool wasShowing;
+        explicit ShowingScope(WindowElement& shown) : window(shown), wasShowing(shown.isShowing()) {
+            window.setShowing(true);
+        }
+        ~ShowingScope() { window.setShowing(wasShowing); }
+    } showing(window);
     const int prepared = window.prepareShow(error);
     UIWidget* widget = window.getWidget();
     if (&window == getCurrentWindow())
@@ -116,7 +125,7 @@ bool WindowDisplayProperties::setViewProperty(ElementBase& element, std::uint32_
     if (id != kWzProperty_Visible || !window || !element.getWidget() || !value.toBoolean())
         return DisplayProperties::setViewProperty(element, id, value);
     // The show in progress shows the window: a push from inside it must not show it again.
-    if (window->isPreparingShow()) return true;
+    if (window->isShowInProgress()) return true;
     QvCore::Variant ignored;
     window->call(kWzProperty_Show, QvCore::Array(), ignored);
     return true;

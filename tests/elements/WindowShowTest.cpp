@@ -168,5 +168,19 @@ TEST_F(WindowShow, VisibleTrueShowsThroughShowAndFalseHides) {
     EXPECT_EQ(widgetOf(*palette)->shows, (std::vector<bool>{true, false}));
 }
 
+TEST_F(WindowShow, VisibleWrittenDuringItsOwnShowDoesNotShowAgain) {
+    WindowElement* dialog = make("dialog");
+    ASSERT_NE(dialog, nullptr);
+    run("this.onShow = function () { log.push('show'); this.visible = true; };", *dialog);
+    int runs = 0;
+    QvCore::Variant result;
+    ASSERT_EQ(show(*dialog, {[&](Widget& widget) { runs = widget.runs; }, Widget::pressDefault()},
+                   result),
+              0);
+    EXPECT_EQ(result.getInteger(), 1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(log(), "show");
+}
+
 } // namespace
 } // namespace Trelis
