@@ -22,6 +22,7 @@
 #include "model/WindowDisplayProperties.h"
 #include "model/WindowGeometryProperties.h"
 #include "model/WindowProperties.h"
+#include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
 
 #include <algorithm>
@@ -214,16 +215,16 @@ void WindowElement::applyWindowStyleFlags() {
 // The whole tree: the window's widget, every child's, then the push of the stored values.
 int WindowElement::createWindowWidgetTree(QvCore::Error* error) {
     const bool wasPreparing = std::exchange(mPreparing, true);
-    const int code = ElementBase::createWidgetTree(error);
+    QvCore::Error treeErrors; // the caller hears of the window, not of the widget that failed
+    const int code = ElementBase::createWidgetTree(&treeErrors);
     mPreparing = wasPreparing;
-    if (code != 0) {
-        return reportError(
-            error ? RuntimeError(QvCore::kErrGeneral, QvCore::String("Unable to create Window"))
-                  : RuntimeError(code),
-            error);
+    if (code == 0) {
+        mWidgetCreated = true;
+        return 0;
     }
-    mWidgetCreated = true;
-    return 0;
+    if (!error) return code;
+    return reportError(RuntimeError(QvCore::kErrGeneral, QvCore::String("Unable to create Window")),
+                       error);
 }
 
 // ---- Showing ----

@@ -5,6 +5,7 @@
 
 #include "layout/GeometryValue.h"
 #include "model/PropertyIds.h"
+#include "model/RuntimeError.h"
 #include "qvcore/ErrorCodes.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,21 @@ TEST_F(WindowElementTest, AFrameLocationSetByTheScriptIsKeptOnTheFirstShow) {
     int x = 0, y = 0;
     widgetOf(*palette)->getFrameLocation(x, y);
     EXPECT_EQ(std::to_string(x) + "," + std::to_string(y), "100,200");
+}
+
+TEST_F(WindowElementTest, AWidgetTreeThatCannotBeMadeFailsTheConstruction) {
+    WindowElementBase::getRootWindowElement()->setWidgetCreator(
+        "broken", [](ElementBase&, void*) -> UIWidget* { throw RuntimeError(-33); });
+    auto* properties = new QvCore::LiveObject("Object");
+    properties->put(QvCore::String("theme"), QvCore::Variant("broken"));
+    QvCore::Variant creationProperties;
+    creationProperties.adoptLiveObject(properties);
+    EXPECT_EQ(
+        make({QvCore::Variant("dialog"), QvCore::Variant(), QvCore::Variant(), creationProperties}),
+        nullptr);
+    EXPECT_EQ(error.getCode(), QvCore::kErrGeneral);
+    EXPECT_NE(error.getText().toUTF8().find("Unable to create Window"), std::string::npos)
+        << error.getText().toUTF8();
 }
 
 TEST_F(WindowElementTest, ActivationNotifiesAndGivesTheFocusBack) {
