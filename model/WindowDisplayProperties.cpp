@@ -70,14 +70,13 @@ int WindowDisplayProperties::show(WindowElement& window, QvCore::Variant& result
         ~ShowingScope() { window.setShowing(wasShowing); }
     } showing(window);
     const int prepared = window.prepareShow(error);
-    UIWidget* widget = window.getWidget();
     if (&window == getCurrentWindow())
         throw RuntimeError(QvCore::kErrGeneral,
                            QvCore::String("It is illegal to hide a dialog window then show it "
                                           "again"));
     if (prepared != 0) return prepared;
     window.notify("onShow");
-    widget = window.getWidget(); // the handler may have closed the window
+    UIWidget* widget = window.getWidget(); // taken after the handler, which may close it
     if (window.isDialog()) {
         runDialog(window, widget, result);
         return 0;
