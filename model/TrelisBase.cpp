@@ -2,6 +2,7 @@
 #include "model/TrelisBase.h"
 
 #include "elements/UIWorkspace.h"
+#include "elements/WindowElement.h"
 #include "events/TrelisEventsProperties.h"
 #include "graphics/UIFont.h"
 #include "graphics/UIImage.h"
@@ -404,8 +405,12 @@ void TrelisBase::changeModalDepth(int delta) {
     // Unbalanced calls stop at 0, so the host never hears of a negative (wrapped) depth.
     const int depth = mModalDepth + delta < 0 ? 0 : mModalDepth + delta;
     if (depth == mModalDepth) return;
+    const bool deeper = depth > mModalDepth;
     mModalDepth = depth;
-    // FIXME: disable and re-enable the other windows once window elements exist.
+    if (deeper)
+        disableWindowsForModal();
+    else
+        reenableWindowsAfterModal();
     if (mModalDepthCallback)
         mModalDepthCallback(static_cast<unsigned>(mModalDepth), mModalDepthClientData);
 }

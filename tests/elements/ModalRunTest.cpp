@@ -75,6 +75,18 @@ TEST_F(ModalRun, ADestroyedWindowLeavesTheModalStack) {
     EXPECT_FALSE(enabled(*palette)); // no longer listed: not enabled again
 }
 
+TEST_F(ModalRun, ADialogRunDisablesTheOtherWindowsUntilItEnds) {
+    WindowElement* palette = make("palette");
+    WindowElement* dialog = make("dialog");
+    ASSERT_NE(dialog, nullptr);
+    bool paletteEnabledDuringRun = true;
+    auto look = [&](Widget&) { paletteEnabledDuringRun = enabled(*palette); };
+    QvCore::Variant result;
+    ASSERT_EQ(show(*dialog, {look, Widget::pressDefault()}, result), 0);
+    EXPECT_FALSE(paletteEnabledDuringRun);
+    EXPECT_TRUE(enabled(*palette));
+}
+
 TEST_F(ModalRun, TheHostHearsOfEveryChangeOfTheModalDepth) {
     ASSERT_EQ(global().stop(), 0);
     std::vector<unsigned> depths;
