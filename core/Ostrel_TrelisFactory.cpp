@@ -3,6 +3,7 @@
 
 #include "core/Ostrel_ResourceNameService.h"
 #include "core/Ostrel_UIFont.h"
+#include "elements/WindowElement.h"
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
 
@@ -21,11 +22,15 @@ const PlatformMessage kPlatformMessages[] = {
     {519, "A ZimoPlayer with advanced features is already active"},
 };
 
+// The Window prototype has no widget creator until the platform window exists: its statics
+// work, and making a window fails cleanly.
+QvCore::LiveObject* newWindowPrototype() { return new WindowElement(nullptr); }
+
 // FIXME: each element kind plugs in the maker of its prototype, constructed with the widget
-// creator named beside its row.
+// creator named beside its row (the window's is OstrelWindow::newWidget).
 // clang-format off
 const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
-    {"Window",        nullptr}, // WindowElement, OstrelWindow::newWidget
+    {"Window",        newWindowPrototype}, // WindowElement, OstrelWindow::newWidget
     {"Button",        nullptr}, // ButtonElement, OstrelTextButton::newWidget
     {"EditText",      nullptr}, // EditTextElement, OstrelEditText::newWidget
     {"Progressbar",   nullptr}, // ProgressbarElement, OstrelProgressBar::newWidget
