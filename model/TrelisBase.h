@@ -110,7 +110,7 @@ public:
     virtual int log(int category, const QvCore::String& text);
     // A new log file at the path (an existing file there is deleted first): 0 or a file code.
     virtual int createLogFile(const QvCore::String& path);
-    // Opens the spec as the log file (null closes it); the spec is dropped on every failure.
+    // Opens the file spec as the log file (null closes it); a failing one is dropped.
     virtual int setLogFileSpec(std::unique_ptr<QvCore::FileSpec> spec);
     virtual MakeLogEntryCallback registerMakeLogEntryCallback(MakeLogEntryCallback callback,
                                                               void* data);

@@ -208,7 +208,7 @@ int LiveObject::get(std::uint32_t id, Variant& value, Error* error) {
         }
     }
     if (ownFlags(id)) {
-        // Declared by the own table and never stored: the spec's default, if it gives one.
+        // Declared by the own table and never stored: its type specification's default, if it gives one.
         if (const LivePropertySpec* spec = getPropertyManager()->getSpec(id))
             value = spec->defaultValue;
         return 0;

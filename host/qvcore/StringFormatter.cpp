@@ -47,7 +47,7 @@ int readNumber(const char*& p) {
     return value > kMaxWidth ? kMaxWidth : value;
 }
 
-// Parses the specification after '%'. Answers false, consuming nothing, when it is malformed.
+// Parses the conversion after '%'. Answers false, consuming nothing, when it is malformed.
 bool parseSpec(const char*& p, Spec& spec) {
     const char* s = p;
     for (;; ++s) {

@@ -68,7 +68,7 @@ public:
     Variant(const Rect& value) : mType(kRect) { mData.rect = value; }
     Variant(const Array& value); // copies the items into a new shared array
     Variant(Array&& value);
-    Variant(const FileSpec& file); // a file value carrying a copy of the spec
+    Variant(const FileSpec& file); // a file value carrying a copy of the file spec
     static Variant null() {
         Variant value;
         value.mType = kNull;
