@@ -4,14 +4,16 @@
 
 #include "layout/ChildLayout.h"
 #include "layout/Dimension.h"
-#include "layout/Point.h"
 #include "model/ElementBase.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
+#include "qvcore/Array.h"
 #include "qvcore/ErrorCodes.h"
+#include "qvcore/Point.h"
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace Trelis {
 
@@ -546,16 +548,19 @@ void LayoutManagerBase::applyChildBounds(ChildRecords& records) {
         QvCore::Error childErrors;
         const int x = r.x - trunc(r.overlap.left), y = r.y - trunc(r.overlap.top);
         if (r.locationChanged && !holdsPair(child, kWzProperty_Location, x, y)) {
-            QvCore::Variant location;
-            location.adoptLiveObject(new Point(x, y));
+            // A plain value: the element makes its own location object from it.
+            const QvCore::Variant location(
+                QvCore::Point{static_cast<double>(x), static_cast<double>(y)});
             if (const int code = child.put(kWzProperty_Location, location, &childErrors))
                 throwChildFailure(code, childErrors);
         }
         r.locationChanged = false;
         if (!r.sizeChanged) continue;
         if (!holdsPair(child, kWzProperty_Size, r.outerWidth, r.outerHeight)) {
-            QvCore::Variant size;
-            size.adoptLiveObject(new Dimension(r.outerWidth, r.outerHeight));
+            QvCore::Array pair;
+            pair.append(QvCore::Variant(r.outerWidth));
+            pair.append(QvCore::Variant(r.outerHeight));
+            const QvCore::Variant size(std::move(pair));
             if (const int code = child.put(kWzProperty_Size, size, &childErrors))
                 throwChildFailure(code, childErrors);
         }
