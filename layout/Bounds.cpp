@@ -49,8 +49,8 @@ Bounds::Bounds(const GeometryValue& other)
 
 Bounds::Bounds(const QvCore::Variant& value) : Bounds(readScriptValue(value, kBoundsForm)) {}
 
-Bounds::Bounds(const GeometryValues& values) : GeometryValue("Bounds", kInterfaceID, 4, false) {
-    setElements(values);
+Bounds::Bounds(const GeometryValues& values)
+    : GeometryValue(u"Bounds", kInterfaceID, 4, false, values) {
     addComponent(sBoundsProperties.acquire());
     addComponent(sRectangleProperties.acquire());
 }

@@ -39,8 +39,7 @@ Dimension::Dimension(const QvCore::Variant& value)
     : Dimension(readScriptValue(value, kDimensionForm)) {}
 
 Dimension::Dimension(const GeometryValues& values)
-    : GeometryValue("Dimension", kInterfaceID, 2, true) {
-    setElements(values);
+    : GeometryValue(u"Dimension", kInterfaceID, 2, true, values) {
     addComponent(sDimensionProperties.acquire());
 }
 

@@ -10,6 +10,7 @@
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
 
+#include <cassert>
 #include <climits>
 #include <cmath>
 
@@ -39,6 +40,15 @@ GeometryValues readItems(const QvCore::Array& items, int count) {
 }
 
 GeometryValues readLiveObject(QvCore::LiveObject& object, const GeometryValue::Form& form) {
+    // A geometry value's elements are read directly: the same numbers the collection gives.
+    if (const auto* geometry =
+            static_cast<const GeometryValue*>(object.getAs(GeometryValue::kGeometryValueID));
+        geometry && geometry->getLength() >= std::uint32_t(form.count)) {
+        GeometryValues values{};
+        for (int i = 0; i < form.count; ++i)
+            values[i] = geometry->element(i);
+        return values;
+    }
     auto* collection =
         static_cast<QvCore::LiveArray*>(object.getAs(QvCore::LiveArray::kCollectionID));
     GeometryValues values{};
@@ -113,32 +123,25 @@ int GeometryValue::readNamedInt(QvCore::LiveObject& object, const char* name) {
 
 // ---- The array ----
 
-GeometryValue::GeometryValue(const char* className, std::uint32_t interfaceID, int count,
-                             bool storeUnsigned)
-    : QvCore::LiveArray(className, 'lnth'), mInterfaceID(interfaceID), mCount(count),
-      mStoreUnsigned(storeUnsigned) {
-    for (int i = 0; i < count; ++i)
-        setElement(i, 0);
-}
-
-void GeometryValue::setElement(int index, int value) {
-    if (mStoreUnsigned)
-        getArray().set(index, QvCore::Variant(static_cast<unsigned>(value)));
+GeometryValue::GeometryValue(const char16_t* className, std::uint32_t interfaceID, int count,
+                             bool storeUnsigned, const GeometryValues& values)
+    : QvCore::LiveArray(QvCore::String(className), 'lnth'), mInterfaceID(interfaceID),
+      mCount(count), mStoreUnsigned(storeUnsigned) {
+    assert((count == 2 || count == 4) && "geometry values have 2 or 4 elements");
+    // Built in one go: one allocation, each element written once.
+    if (count == 2)
+        getArray() = QvCore::Array{item(values[0]), item(values[1])};
     else
-        getArray().set(index, QvCore::Variant(value));
-}
-
-void GeometryValue::setElements(const GeometryValues& values) {
-    for (int i = 0; i < mCount; ++i)
-        setElement(i, values[i]);
+        getArray() =
+            QvCore::Array{item(values[0]), item(values[1]), item(values[2]), item(values[3])};
 }
 
 void* GeometryValue::getAs(std::uint32_t id) {
-    return id == mInterfaceID ? this : QvCore::LiveArray::getAs(id);
+    return id == mInterfaceID || id == kGeometryValueID ? this : QvCore::LiveArray::getAs(id);
 }
 
 const void* GeometryValue::getAs(std::uint32_t id) const {
-    return id == mInterfaceID ? this : QvCore::LiveArray::getAs(id);
+    return id == mInterfaceID || id == kGeometryValueID ? this : QvCore::LiveArray::getAs(id);
 }
 
 bool GeometryValue::operator==(const QvCore::LiveObject& other) const {

@@ -29,6 +29,9 @@ int roundToGeometryInt(double value);
 // into their owner (setAutostore) whenever a script changes one of their fields.
 class GeometryValue : public QvCore::LiveArray {
 public:
+    // Answered by every geometry value, whatever its class.
+    static constexpr std::uint32_t kGeometryValueID = 'GeoV';
+
     // How one class reads a script value.
     struct Form {
         int count;        // elements: 4 or 2
@@ -69,15 +72,23 @@ public:
     int element(int index) const { return getArray()[index].getInteger(); }
 
 protected:
-    GeometryValue(const char* className, std::uint32_t interfaceID, int count, bool storeUnsigned);
+    // The array is filled once, with the first count values. The class name comes as UTF-16
+    // text, which is copied without decoding.
+    GeometryValue(const char16_t* className, std::uint32_t interfaceID, int count,
+                  bool storeUnsigned, const GeometryValues& values);
 
-    void setElement(int index, int value);
-    void setElements(const GeometryValues& values);
+    void setElement(int index, int value) { getArray().set(index, item(value)); }
     // The class's members: 0 or a code; 2 for an id the class does not have.
     virtual int getMember(std::uint32_t id, QvCore::Variant& value) = 0;
     virtual int putMember(std::uint32_t id, int value) = 0;
 
 private:
+    // An element as stored: signed, or as an unsigned word.
+    QvCore::Variant item(int value) const {
+        return mStoreUnsigned ? QvCore::Variant(static_cast<unsigned>(value))
+                              : QvCore::Variant(value);
+    }
+
     std::uint32_t mInterfaceID;
     int mCount;
     bool mStoreUnsigned;

@@ -48,8 +48,8 @@ Margins::Margins(const GeometryValue& other)
 
 Margins::Margins(const QvCore::Variant& value) : Margins(readScriptValue(value, kMarginsForm)) {}
 
-Margins::Margins(const GeometryValues& values) : GeometryValue("Margins", kInterfaceID, 4, false) {
-    setElements(values);
+Margins::Margins(const GeometryValues& values)
+    : GeometryValue(u"Margins", kInterfaceID, 4, false, values) {
     addComponent(sMarginsProperties.acquire());
 }
 

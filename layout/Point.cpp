@@ -32,8 +32,8 @@ Point::Point(const GeometryValue& other)
 
 Point::Point(const QvCore::Variant& value) : Point(readScriptValue(value, kPointForm)) {}
 
-Point::Point(const GeometryValues& values) : GeometryValue("Point", kInterfaceID, 2, false) {
-    setElements(values);
+Point::Point(const GeometryValues& values)
+    : GeometryValue(u"Point", kInterfaceID, 2, false, values) {
     addComponent(sPointProperties.acquire());
 }
 

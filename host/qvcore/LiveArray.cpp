@@ -3,6 +3,8 @@
 
 #include "qvcore/ErrorCodes.h"
 
+#include <utility>
+
 namespace QvCore {
 
 namespace {
@@ -10,8 +12,8 @@ namespace {
 constexpr std::uint32_t kMaxLength = 1u << 24;
 } // namespace
 
-LiveArray::LiveArray(const String& className, std::uint32_t lengthID)
-    : LiveObject(className), mLengthID(lengthID) {}
+LiveArray::LiveArray(String className, std::uint32_t lengthID)
+    : LiveObject(std::move(className)), mLengthID(lengthID) {}
 
 int LiveArray::putLength(std::uint32_t length, Error* error) {
     if (length > kMaxLength) return setError(kErrOutOfRange, mLengthID, error);

@@ -16,7 +16,8 @@ public:
     static constexpr std::uint32_t kCollectionID = ' col';
     static constexpr std::uint32_t kArrayID = ' arr';
 
-    explicit LiveArray(const String& className = "Collection", std::uint32_t lengthID = 'lnth');
+    // The class name is taken by value, so that a temporary name is moved in, not copied.
+    explicit LiveArray(String className = "Collection", std::uint32_t lengthID = 'lnth');
 
     Array& getArray() { return mItems; }
     const Array& getArray() const { return mItems; }

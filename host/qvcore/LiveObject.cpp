@@ -12,6 +12,7 @@
 #include "qvcore/Variant.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace QvCore {
 
@@ -77,7 +78,7 @@ private:
 
 // ---- Lifecycle ----
 
-LiveObject::LiveObject(const String& className) : mClassName(className) {}
+LiveObject::LiveObject(String className) : mClassName(std::move(className)) {}
 
 LiveObject::~LiveObject() {
     mDying = true; // a listener's release during 'DELE' must not destroy us twice

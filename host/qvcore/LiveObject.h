@@ -44,7 +44,7 @@ public:
     static constexpr std::uint32_t kFactoryFlags = 0x10000; // a constructible class
 
     // An empty class name is allowed; plain objects made by the runtime are of class "Object".
-    explicit LiveObject(const String& className = String());
+    explicit LiveObject(String className = String());
     ~LiveObject() override;
 
     // ---- Identity ----
