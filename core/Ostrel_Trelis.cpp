@@ -4,22 +4,19 @@
 #include "core/Ostrel_ResourceNameService.h"
 #include "core/Ostrel_TrelisFactory.h"
 #include "core/WzOstrel_Init.h"
+#include "model/ErrorCodes.h"
 #include "model/RuntimeError.h"
 #include "moxui/skins/SkinManager.h"
 #include "moxui/ui/Theme.h"
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
+#include "qvcore/ErrorCodes.h"
 
 #include <new>
 
 namespace Trelis {
 
 namespace {
-
-constexpr int kErrNotInitialized = 501;
-constexpr int kErrOutOfMemory = -28;
-constexpr int kErrUnexpected = 551;
-constexpr int kErrMissingCallback = 2;
 
 // The skin that may name the selection and focus-ring colours of the toolkit.
 const char* const kSkinKey = "class Trelis::Ostrel_Trelis";
@@ -79,7 +76,8 @@ void Ostrel_Trelis::runStartSteps(bool& initialized) {
         throw RuntimeError(code);
     initialized = true;
     if (!mCallbacks.invokeScriptObjMethodFunction)
-        throw RuntimeError(kErrMissingCallback, QvCore::String("invokeScriptObjMethodFunction"));
+        // Reported as the runtime's "%1 is undefined" for the missing callback.
+        throw RuntimeError(QvCore::kErrNotHandled, QvCore::String("invokeScriptObjMethodFunction"));
     setInvokeScriptObjMethod(mCallbacks.invokeScriptObjMethodFunction, mCallbacks.clientData);
     mService = std::make_unique<Ostrel_ResourceNameService>(getDefaultResourceDictionary());
     mFactory = std::make_unique<Ostrel_TrelisFactory>(*mService);

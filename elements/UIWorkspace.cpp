@@ -4,8 +4,11 @@
 #include "layout/Bounds.h"
 #include "layout/Dimension.h"
 #include "layout/Point.h"
+#include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
+#include "model/PropertyFlags.h"
+#include "model/PropertyIds.h"
 #include "model/TrelisBase.h"
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
@@ -13,21 +16,16 @@
 
 namespace Trelis {
 
-namespace {
-
-constexpr int kErrNoPlatformObject = -33;
-constexpr int kErrNoWidgetOperation = -36;
-
-} // namespace
+namespace {} // namespace
 
 const QvCore::LivePropertyInfo UIWorkspace::kRows[] = {
-    {"add", 'add ', 0xff0045, "object,type:string,title:string,optional:any"},
-    {"bounds", 'bnds', 0xff0041, "Bounds"},
-    {"findElement", 'fdel', 0xff0045, "object,name:string"},
-    {"location", 'locn', 0xff0041, "Point"},
-    {"name", 'name', 0xff0041, "string"},
-    {"remove", 'remv', 0xff0045, "undefined,object"},
-    {"size", 'size', 0xff0041, "Dimension"},
+    {"add", kWzProperty_Add, kFlagsMethod, "object,type:string,title:string,optional:any"},
+    {"bounds", kWzProperty_Bounds, kFlagsReadOnly, "Bounds"},
+    {"findElement", kWzProperty_FindElement, kFlagsMethod, "object,name:string"},
+    {"location", kWzProperty_Location, kFlagsReadOnly, "Point"},
+    {"name", kWzProperty_Name, kFlagsReadOnly, "string"},
+    {"remove", kWzProperty_Remove, kFlagsMethod, "undefined,object"},
+    {"size", kWzProperty_Size, kFlagsReadOnly, "Dimension"},
     {}, // end of table
 };
 
@@ -55,18 +53,18 @@ const void* UIWorkspace::getAs(std::uint32_t id) const {
 int UIWorkspace::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
     QvCore::Rect bounds;
     switch (id) {
-    case 'name': value = mName; return 0;
-    case 'bnds':
+    case kWzProperty_Name: value = mName; return 0;
+    case kWzProperty_Bounds:
         getBounds(bounds);
         value.adoptLiveObject(new Bounds(bounds.left, bounds.top, bounds.right, bounds.bottom));
         return 0;
-    case 'locn': {
+    case kWzProperty_Location: {
         double x = 0, y = 0;
         getLocation(x, y);
         value.adoptLiveObject(new Point(x, y));
         return 0;
     }
-    case 'size': {
+    case kWzProperty_Size: {
         double width = 0, height = 0;
         getSize(width, height);
         value.adoptLiveObject(new Dimension(width, height));
@@ -80,11 +78,11 @@ int UIWorkspace::call(std::uint32_t id, const QvCore::Array& args, QvCore::Varia
                       QvCore::Error* error) {
     result.clear();
     switch (id) {
-    case 'add ':
-    case 'remv':
+    case kWzProperty_Add:
+    case kWzProperty_Remove:
         if (args.isEmpty()) return setError(QvCore::kErrMissingArgument, id, error);
-        return setError(kErrNoWidgetOperation, id, error);
-    case 'fdel':
+        return setError(kErrNotProvided, id, error);
+    case kWzProperty_FindElement:
         if (args.isEmpty()) return setError(QvCore::kErrMissingArgument, id, error);
         return setError(kErrNoPlatformObject, id, error);
     default: return setError(QvCore::kErrNotHandled, id, error);

@@ -6,6 +6,7 @@
 #include "qvcore/Rect.h"
 #include "qvcore/String.h"
 
+#include "qvcore/FourCC.h"
 #include <cstdint>
 
 namespace Trelis {
@@ -16,7 +17,7 @@ namespace Trelis {
 // FIXME: docking through a platform proxy window comes with the workspace.
 class UIWorkspace : public SharedManagerUser<QvCore::LiveObject> {
 public:
-    static constexpr std::uint32_t kInterfaceID = 'WsID';
+    static constexpr std::uint32_t kInterfaceID = QvCore::fourCC("WsID");
     static std::uint32_t getInterfaceID() { return kInterfaceID; }
 
     explicit UIWorkspace(const QvCore::String& name);

@@ -10,6 +10,7 @@
 #include "model/ComponentProperties.h"
 #include "model/ContainerProperties.h"
 #include "model/ControlProperties.h"
+#include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
 #include "model/LiveObjectRef.h"
@@ -33,9 +34,6 @@ namespace Trelis {
 
 namespace {
 
-constexpr int kErrOutOfMemory = -28;
-constexpr int kErrNoPlatformObject = -33;
-constexpr int kErrCloneFailed = 32;
 constexpr int kScreenMargin = 50;
 
 // The components every window carries, one instance each for all windows.
@@ -167,7 +165,7 @@ int WindowElement::clone(QvCore::LiveObject*& out) {
     } catch (const std::bad_alloc&) {
         return kErrOutOfMemory;
     } catch (...) {
-        return kErrCloneFailed;
+        return QvCore::kErrNotPossible;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "qvcore/String.h"
 #include "qvcore/Variant.h"
 
+#include "qvcore/FourCC.h"
 #include <cstdint>
 
 namespace QvScript {
@@ -52,7 +53,7 @@ private:
 // answers true after storing the handler to keep with setHandler.
 class EventMessage : public QvCore::DataMessage {
 public:
-    static constexpr std::uint32_t kMsgGetHandler = 'evGF';
+    static constexpr std::uint32_t kMsgGetHandler = QvCore::fourCC("evGF");
 
     EventMessage(const QvCore::String& type, const QvCore::Variant& handler,
                  QvScript::Engine* engine)

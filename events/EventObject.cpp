@@ -2,6 +2,7 @@
 #include "events/EventObject.h"
 
 #include "events/EventTarget.h"
+#include "model/ErrorCodes.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/Time.h"
@@ -11,13 +12,6 @@
 #include <new>
 
 namespace QvObjects {
-
-namespace {
-
-constexpr int kErrOutOfMemory = -28;
-constexpr int kErrDispatchFailed = -29;
-
-} // namespace
 
 EventObject::EventObject(const QvCore::String& className)
     : EventObject(className, "event", true, false, false) {}
@@ -59,7 +53,7 @@ int EventObject::dispatch(QvCore::LiveObject& target, QvCore::Error* error) {
         return QvCore::kErrGeneral;
     }
     if (!EventTarget::getEventTargetComponent(target))
-        return setError(QvCore::kErrNoEventTarget, 0, error);
+        return setError(QvCore::kErrNotPossible, 0, error);
     QvCore::LiveObject::addRef(); // a listener may drop the script's last reference
     mDispatching = true;
     setTarget(&target);
@@ -67,10 +61,10 @@ int EventObject::dispatch(QvCore::LiveObject& target, QvCore::Error* error) {
     try {
         code = EventTarget::dispatchThroughPath(*this, target, error);
     } catch (const std::bad_alloc&) {
-        code = kErrOutOfMemory;
+        code = Trelis::kErrOutOfMemory;
     } catch (const std::exception&) {
         // Not `...`: the engine's own unwinding must pass through untouched.
-        code = kErrDispatchFailed;
+        code = Trelis::kErrDispatchFailed;
     }
     setTarget(nullptr);
     mDispatching = false;

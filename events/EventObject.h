@@ -34,7 +34,7 @@ public:
     const void* getAs(std::uint32_t id) const override;
 
     // Runs the event through the target's path: 0 or the target phase's script error code;
-    // kErrNoEventTarget when the target has no event-target component, -28 out of memory, -29
+    // kErrNotPossible when the target has no event-target component, -28 out of memory, -29
     // any other failure, 1 when the event is already being dispatched (its listeners may not
     // dispatch it again). The target is cleared again in every case.
     virtual int dispatch(QvCore::LiveObject& target, QvCore::Error* error = nullptr);

@@ -1,6 +1,7 @@
 // EventTarget.cpp: listener lists, the script methods of event targets, and dispatch along the
 // event path (capture, target, bubble).
 #include "events/EventTarget.h"
+#include "model/PropertyFlags.h"
 
 #include "events/EventHandlerData.h"
 #include "events/EventObject.h"
@@ -12,8 +13,6 @@
 namespace QvObjects {
 
 namespace {
-
-constexpr std::uint32_t kFlagsMethod = 0xFF0005;
 
 QvCore::String currentEngineName() {
     QvScript::Engine* engine = QvScript::Engine::getCurrent();
@@ -32,9 +31,9 @@ EventListenerList::EventListenerList() = default;
 EventListenerList::~EventListenerList() = default;
 
 const QvCore::LivePropertyInfo EventTarget::kRows[] = {
-    {"addEventListener", kAddEventListenerID, kFlagsMethod, nullptr},
-    {"removeEventListener", kRemoveEventListenerID, kFlagsMethod, nullptr},
-    {"dispatchEvent", kDispatchEventID, kFlagsMethod, nullptr},
+    {"addEventListener", kAddEventListenerID, Trelis::kFlagsObjectMethod, nullptr},
+    {"removeEventListener", kRemoveEventListenerID, Trelis::kFlagsObjectMethod, nullptr},
+    {"dispatchEvent", kDispatchEventID, Trelis::kFlagsObjectMethod, nullptr},
     {}, // end of table
 };
 
@@ -291,7 +290,7 @@ struct EventReset {
 int EventTarget::dispatchThroughPath(EventObject& event, QvCore::LiveObject& target,
                                      QvCore::Error* error) {
     EventTarget* targetComponent = getEventTargetComponent(target);
-    if (!targetComponent) return QvCore::kErrNoEventTarget;
+    if (!targetComponent) return QvCore::kErrNotPossible;
     EventReset reset{event};
     EventPath path; // steps 1 and 2: nodes held, lists marked
     buildPath(path, event, target, *targetComponent);

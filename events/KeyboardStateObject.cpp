@@ -1,5 +1,6 @@
 // KeyboardStateObject.cpp: the script snapshot of the keyboard state.
 #include "events/KeyboardStateObject.h"
+#include "model/PropertyFlags.h"
 
 #include "qvcore/ErrorCodes.h"
 
@@ -15,16 +16,14 @@ enum KeyboardStateID : std::uint32_t {
     kMetaKey = 4,
 };
 
-constexpr std::uint32_t kFlagsMember = 0xFF0041;
-
 } // namespace
 
 const QvCore::LivePropertyInfo KeyboardStateObject::kRows[] = {
-    {"keyName", kKeyName, kFlagsMember, "string"},
-    {"ctrlKey", kCtrlKey, kFlagsMember, "boolean"},
-    {"shiftKey", kShiftKey, kFlagsMember, "boolean"},
-    {"altKey", kAltKey, kFlagsMember, "boolean"},
-    {"metaKey", kMetaKey, kFlagsMember, "boolean"},
+    {"keyName", kKeyName, kFlagsReadOnly, "string"},
+    {"ctrlKey", kCtrlKey, kFlagsReadOnly, "boolean"},
+    {"shiftKey", kShiftKey, kFlagsReadOnly, "boolean"},
+    {"altKey", kAltKey, kFlagsReadOnly, "boolean"},
+    {"metaKey", kMetaKey, kFlagsReadOnly, "boolean"},
     {}, // end of table
 };
 

@@ -4,6 +4,7 @@
 #include "events/W3CKeyboardEventObject.h"
 #include "events/W3CMouseEventObject.h"
 #include "events/WzEventObject.h"
+#include "model/PropertyFlags.h"
 #include "model/SharedComponent.h"
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
@@ -22,7 +23,7 @@ constexpr std::uint32_t kCreateEventID = 0;
 // ---- TrelisEventsProperties ----
 
 const QvCore::LivePropertyInfo TrelisEventsProperties::kRows[] = {
-    {"events", kEventsID, 0x10001, nullptr}, {}, // end of table
+    {"events", kEventsID, kFlagsValueReadOnly, nullptr}, {}, // end of table
 };
 
 SharedPropertyManager TrelisEventsProperties::sManager(TrelisEventsProperties::kRows);
@@ -39,7 +40,7 @@ int TrelisEventsProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::V
 // ---- EventsProperties ----
 
 const QvCore::LivePropertyInfo EventsProperties::kRows[] = {
-    {"createEvent", kCreateEventID, 0x5, nullptr}, {}, // end of table
+    {"createEvent", kCreateEventID, kFlagsUnlistedMethod, nullptr}, {}, // end of table
 };
 
 SharedPropertyManager EventsProperties::sManager(EventsProperties::kRows);

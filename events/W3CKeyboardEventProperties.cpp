@@ -1,5 +1,6 @@
 // W3CKeyboardEventProperties.cpp: the members of "KeyboardEvent" objects and its constants.
 #include "events/W3CKeyboardEventProperties.h"
+#include "model/PropertyFlags.h"
 
 #include "events/W3CKeyboardEventObject.h"
 #include "qvcore/Array.h"
@@ -22,8 +23,6 @@ enum KeyboardMemberID : std::uint32_t {
 };
 
 constexpr std::uint32_t kFirstLocationID = 1300;
-constexpr std::uint32_t kFlagsProperty = 0x10001;
-constexpr std::uint32_t kFlagsMethod = 0x10005;
 
 // The modifier keys themselves (and no key) leave the modifier booleans undefined.
 bool isModifierOrNoKey(VirtKeyCode code) {
@@ -44,15 +43,15 @@ unsigned int modifierOfMember(std::uint32_t id) {
 // ---- Members ----
 
 const QvCore::LivePropertyInfo W3CKeyboardEventProperties::kRows[] = {
-    {"keyName", kKeyName, kFlagsProperty, nullptr},
-    {"keyIdentifier", kKeyIdentifier, kFlagsProperty, nullptr},
-    {"keyLocation", kKeyLocation, kFlagsProperty, nullptr},
-    {"ctrlKey", kCtrlKey, kFlagsProperty, nullptr},
-    {"altKey", kAltKey, kFlagsProperty, nullptr},
-    {"shiftKey", kShiftKey, kFlagsProperty, nullptr},
-    {"metaKey", kMetaKey, kFlagsProperty, nullptr},
-    {"getModifierState", kGetModifierState, kFlagsMethod, nullptr},
-    {"initKeyboardEvent", kInitKeyboardEvent, kFlagsMethod, nullptr},
+    {"keyName", kKeyName, kFlagsValueReadOnly, nullptr},
+    {"keyIdentifier", kKeyIdentifier, kFlagsValueReadOnly, nullptr},
+    {"keyLocation", kKeyLocation, kFlagsValueReadOnly, nullptr},
+    {"ctrlKey", kCtrlKey, kFlagsValueReadOnly, nullptr},
+    {"altKey", kAltKey, kFlagsValueReadOnly, nullptr},
+    {"shiftKey", kShiftKey, kFlagsValueReadOnly, nullptr},
+    {"metaKey", kMetaKey, kFlagsValueReadOnly, nullptr},
+    {"getModifierState", kGetModifierState, kFlagsValueMethod, nullptr},
+    {"initKeyboardEvent", kInitKeyboardEvent, kFlagsValueMethod, nullptr},
     {}, // end of table
 };
 
@@ -103,10 +102,10 @@ int W3CKeyboardEventProperties::call(QvCore::LiveObject& object, std::uint32_t i
 // ---- Constants ----
 
 const QvCore::LivePropertyInfo W3CKeyboardEventStaticProperties::kRows[] = {
-    {"DOM_KEY_LOCATION_STANDARD", kFirstLocationID + 0, kFlagsProperty, nullptr},
-    {"DOM_KEY_LOCATION_LEFT", kFirstLocationID + 1, kFlagsProperty, nullptr},
-    {"DOM_KEY_LOCATION_RIGHT", kFirstLocationID + 2, kFlagsProperty, nullptr},
-    {"DOM_KEY_LOCATION_NUMPAD", kFirstLocationID + 3, kFlagsProperty, nullptr},
+    {"DOM_KEY_LOCATION_STANDARD", kFirstLocationID + 0, kFlagsValueReadOnly, nullptr},
+    {"DOM_KEY_LOCATION_LEFT", kFirstLocationID + 1, kFlagsValueReadOnly, nullptr},
+    {"DOM_KEY_LOCATION_RIGHT", kFirstLocationID + 2, kFlagsValueReadOnly, nullptr},
+    {"DOM_KEY_LOCATION_NUMPAD", kFirstLocationID + 3, kFlagsValueReadOnly, nullptr},
     {}, // end of table
 };
 

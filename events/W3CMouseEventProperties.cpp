@@ -1,5 +1,6 @@
 // W3CMouseEventProperties.cpp: the members of "MouseEvent" objects.
 #include "events/W3CMouseEventProperties.h"
+#include "model/PropertyFlags.h"
 
 #include "events/W3CMouseEventObject.h"
 #include "events/WzUIEventProperties.h"
@@ -26,25 +27,22 @@ enum MouseMemberID : std::uint32_t {
     kInitMouseEvent = 102,
 };
 
-constexpr std::uint32_t kFlagsProperty = 0x10001;
-constexpr std::uint32_t kFlagsMethod = 0x10005;
-
 } // namespace
 
 const QvCore::LivePropertyInfo W3CMouseEventProperties::kRows[] = {
-    {"altKey", kAltKey, kFlagsProperty, nullptr},
-    {"button", kButton, kFlagsProperty, nullptr},
-    {"clientX", kClientX, kFlagsProperty, nullptr},
-    {"clientY", kClientY, kFlagsProperty, nullptr},
-    {"ctrlKey", kCtrlKey, kFlagsProperty, nullptr},
-    {"detail", kDetail, kFlagsProperty, nullptr},
-    {"metaKey", kMetaKey, kFlagsProperty, nullptr},
-    {"screenX", kScreenX, kFlagsProperty, nullptr},
-    {"screenY", kScreenY, kFlagsProperty, nullptr},
-    {"shiftKey", kShiftKey, kFlagsProperty, nullptr},
-    {"relatedTarget", kRelatedTarget, kFlagsProperty, nullptr},
-    {"getModifierState", kGetModifierState, kFlagsMethod, nullptr},
-    {"initMouseEvent", kInitMouseEvent, kFlagsMethod, nullptr},
+    {"altKey", kAltKey, kFlagsValueReadOnly, nullptr},
+    {"button", kButton, kFlagsValueReadOnly, nullptr},
+    {"clientX", kClientX, kFlagsValueReadOnly, nullptr},
+    {"clientY", kClientY, kFlagsValueReadOnly, nullptr},
+    {"ctrlKey", kCtrlKey, kFlagsValueReadOnly, nullptr},
+    {"detail", kDetail, kFlagsValueReadOnly, nullptr},
+    {"metaKey", kMetaKey, kFlagsValueReadOnly, nullptr},
+    {"screenX", kScreenX, kFlagsValueReadOnly, nullptr},
+    {"screenY", kScreenY, kFlagsValueReadOnly, nullptr},
+    {"shiftKey", kShiftKey, kFlagsValueReadOnly, nullptr},
+    {"relatedTarget", kRelatedTarget, kFlagsValueReadOnly, nullptr},
+    {"getModifierState", kGetModifierState, kFlagsValueMethod, nullptr},
+    {"initMouseEvent", kInitMouseEvent, kFlagsValueMethod, nullptr},
     {}, // end of table
 };
 

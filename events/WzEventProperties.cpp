@@ -1,5 +1,6 @@
 // WzEventProperties.cpp: the members of every script event.
 #include "events/WzEventProperties.h"
+#include "model/PropertyFlags.h"
 
 #include "events/WzEventObject.h"
 #include "qvcore/Error.h"
@@ -24,9 +25,6 @@ enum EventMemberID : std::uint32_t {
     kInitEvent = 100,
 };
 
-constexpr std::uint32_t kFlagsProperty = 0x10001;
-constexpr std::uint32_t kFlagsMethod = 0x10005;
-
 QvCore::Variant objectOrNull(QvCore::LiveObject* object) {
     return object ? QvCore::Variant(object) : QvCore::Variant::null();
 }
@@ -34,17 +32,17 @@ QvCore::Variant objectOrNull(QvCore::LiveObject* object) {
 } // namespace
 
 const QvCore::LivePropertyInfo WzEventProperties::kRows[] = {
-    {"captures", kCaptures, kFlagsProperty, nullptr},
-    {"bubbles", kBubbles, kFlagsProperty, nullptr},
-    {"cancelable", kCancelable, kFlagsProperty, nullptr},
-    {"currentTarget", kCurrentTarget, kFlagsProperty, nullptr},
-    {"eventPhase", kEventPhase, kFlagsProperty, nullptr},
-    {"target", kTarget, kFlagsProperty, nullptr},
-    {"timeStamp", kTimeStamp, kFlagsProperty, nullptr},
-    {"type", kType, kFlagsProperty, nullptr},
-    {"preventDefault", kPreventDefault, kFlagsMethod, nullptr},
-    {"stopPropagation", kStopPropagation, kFlagsMethod, nullptr},
-    {"initEvent", kInitEvent, kFlagsMethod, nullptr},
+    {"captures", kCaptures, kFlagsValueReadOnly, nullptr},
+    {"bubbles", kBubbles, kFlagsValueReadOnly, nullptr},
+    {"cancelable", kCancelable, kFlagsValueReadOnly, nullptr},
+    {"currentTarget", kCurrentTarget, kFlagsValueReadOnly, nullptr},
+    {"eventPhase", kEventPhase, kFlagsValueReadOnly, nullptr},
+    {"target", kTarget, kFlagsValueReadOnly, nullptr},
+    {"timeStamp", kTimeStamp, kFlagsValueReadOnly, nullptr},
+    {"type", kType, kFlagsValueReadOnly, nullptr},
+    {"preventDefault", kPreventDefault, kFlagsValueMethod, nullptr},
+    {"stopPropagation", kStopPropagation, kFlagsValueMethod, nullptr},
+    {"initEvent", kInitEvent, kFlagsValueMethod, nullptr},
     {}, // end of table
 };
 

@@ -1,5 +1,6 @@
 // WzEventStaticProperties.cpp: the phase constants of the "Event" class.
 #include "events/WzEventStaticProperties.h"
+#include "model/PropertyFlags.h"
 
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/Variant.h"
@@ -9,15 +10,14 @@ namespace Trelis {
 namespace {
 
 constexpr std::uint32_t kFirstPhaseID = 1000;
-constexpr std::uint32_t kFlagsConstant = 0x10001;
 
 } // namespace
 
 const QvCore::LivePropertyInfo WzEventStaticProperties::kRows[] = {
-    {"NOT_DISPATCHING", kFirstPhaseID + 0, kFlagsConstant, nullptr},
-    {"CAPTURING_PHASE", kFirstPhaseID + 1, kFlagsConstant, nullptr},
-    {"AT_TARGET", kFirstPhaseID + 2, kFlagsConstant, nullptr},
-    {"BUBBLING_PHASE", kFirstPhaseID + 3, kFlagsConstant, nullptr},
+    {"NOT_DISPATCHING", kFirstPhaseID + 0, kFlagsValueReadOnly, nullptr},
+    {"CAPTURING_PHASE", kFirstPhaseID + 1, kFlagsValueReadOnly, nullptr},
+    {"AT_TARGET", kFirstPhaseID + 2, kFlagsValueReadOnly, nullptr},
+    {"BUBBLING_PHASE", kFirstPhaseID + 3, kFlagsValueReadOnly, nullptr},
     {}, // end of table
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "events/EventTarget.h"
+#include "qvcore/FourCC.h"
 
 namespace Trelis {
 
@@ -11,7 +12,7 @@ namespace Trelis {
 // the last one deletes it.
 class WzEventTarget : public QvObjects::EventTarget {
 public:
-    static constexpr std::uint32_t kParentPropertyID = 'prnt';
+    static constexpr std::uint32_t kParentPropertyID = QvCore::fourCC("prnt");
 
     explicit WzEventTarget(std::uint32_t parentPropertyID = kParentPropertyID);
     ~WzEventTarget() override;

@@ -1,5 +1,6 @@
 // WzUIEventProperties.cpp: view, detail and initUIEvent of "UIEvent" objects.
 #include "events/WzUIEventProperties.h"
+#include "model/PropertyFlags.h"
 
 #include "events/WzEventObject.h"
 #include "qvcore/ErrorCodes.h"
@@ -14,9 +15,9 @@ constexpr std::uint32_t kInitUIEventID = 101;
 } // namespace
 
 const QvCore::LivePropertyInfo WzUIEventProperties::kRows[] = {
-    {"view", kViewID, 0x10001, nullptr},
-    {"detail", kDetailID, 0x10001, nullptr},
-    {"initUIEvent", kInitUIEventID, 0x10005, nullptr},
+    {"view", kViewID, kFlagsValueReadOnly, nullptr},
+    {"detail", kDetailID, kFlagsValueReadOnly, nullptr},
+    {"initUIEvent", kInitUIEventID, kFlagsValueMethod, nullptr},
     {}, // end of table
 };
 

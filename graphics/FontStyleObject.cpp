@@ -1,5 +1,6 @@
 // FontStyleObject.cpp: the `FontStyle` constants.
 #include "graphics/FontStyleObject.h"
+#include "model/PropertyFlags.h"
 
 #include "graphics/UIFont.h"
 #include "qvcore/ErrorCodes.h"
@@ -7,10 +8,10 @@
 namespace Trelis {
 
 const QvCore::LivePropertyInfo FontStyleObject::kRows[] = {
-    {"REGULAR", UIFont::kRegular, 0xff0041, nullptr},
-    {"BOLD", UIFont::kBold, 0xff0041, nullptr},
-    {"ITALIC", UIFont::kItalic, 0xff0041, nullptr},
-    {"BOLDITALIC", UIFont::kBoldItalic, 0xff0041, nullptr},
+    {"REGULAR", UIFont::kRegular, kFlagsReadOnly, nullptr},
+    {"BOLD", UIFont::kBold, kFlagsReadOnly, nullptr},
+    {"ITALIC", UIFont::kItalic, kFlagsReadOnly, nullptr},
+    {"BOLDITALIC", UIFont::kBoldItalic, kFlagsReadOnly, nullptr},
     {}, // end of table
 };
 

@@ -3,7 +3,9 @@
 
 #include "graphics/FontStyleObject.h"
 #include "graphics/UIFont.h"
+#include "model/ErrorCodes.h"
 #include "model/Factory.h"
+#include "model/PropertyFlags.h"
 #include "model/RuntimeError.h"
 #include "qvcore/Array.h"
 #include "qvcore/ErrorCodes.h"
@@ -14,13 +16,12 @@ namespace {
 
 constexpr std::uint32_t kNewFontID = 0x2000; // kPropertyIDStartRange_Font
 constexpr std::uint32_t kFontStyleID = 0x2001;
-constexpr int kErrNoPlatformObject = -33;
 
 } // namespace
 
 const QvCore::LivePropertyInfo TrelisFontProperties::kRows[] = {
-    {"newFont", kNewFontID, 0x5, "object"},
-    {"FontStyle", kFontStyleID, 0xff0041, "object"},
+    {"newFont", kNewFontID, kFlagsUnlistedMethod, "object"},
+    {"FontStyle", kFontStyleID, kFlagsReadOnly, "object"},
     {}, // end of table
 };
 

@@ -2,7 +2,9 @@
 #include "graphics/TrelisImageProperties.h"
 
 #include "graphics/UIImage.h"
+#include "model/ErrorCodes.h"
 #include "model/Factory.h"
+#include "model/PropertyFlags.h"
 #include "model/RuntimeError.h"
 #include "qvcore/Array.h"
 #include "qvcore/ErrorCodes.h"
@@ -13,12 +15,11 @@ namespace {
 
 constexpr std::uint32_t kNewImageID = 0x1000; // kPropertyIDStartRange_Image
 constexpr int kMaxImageArguments = UIImage::kNumberOfImageStates;
-constexpr int kErrNoPlatformObject = -33;
 
 } // namespace
 
 const QvCore::LivePropertyInfo TrelisImageProperties::kRows[] = {
-    {"newImage", kNewImageID, 0x5, nullptr}, {}, // end of table
+    {"newImage", kNewImageID, kFlagsUnlistedMethod, nullptr}, {}, // end of table
 };
 
 SharedPropertyManager TrelisImageProperties::sManager(TrelisImageProperties::kRows);

@@ -5,6 +5,7 @@
 #include "graphics/TrelisFontProperties.h"
 #include "graphics/UIFontProperties.h"
 #include "model/ArgumentHelpers.h"
+#include "model/ErrorCodes.h"
 #include "model/RuntimeError.h"
 #include "model/SharedComponent.h"
 #include "model/TrelisBase.h"
@@ -15,8 +16,6 @@
 namespace Trelis {
 
 namespace {
-
-constexpr int kErrInvalidFontStyle = 511;
 
 SharedComponent<UIFontProperties> sFontProperties;
 

@@ -6,6 +6,7 @@
 #include "qvcore/String.h"
 #include "qvcore/Variant.h"
 
+#include "qvcore/FourCC.h"
 #include <cstdint>
 
 namespace Trelis {
@@ -17,7 +18,7 @@ class UIWidget;
 class UIFont : public QvCore::LiveObject {
 public:
     static constexpr const char* kClassname = "TrelisFont";
-    static constexpr std::uint32_t kInterfaceID = 'Ufnt';
+    static constexpr std::uint32_t kInterfaceID = QvCore::fourCC("Ufnt");
     static std::uint32_t getInterfaceID() { return kInterfaceID; }
 
     enum Style : std::uint32_t { kRegular = 0, kBold = 1, kItalic = 2, kBoldItalic = 3 };

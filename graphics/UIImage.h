@@ -3,6 +3,7 @@
 
 #include "qvcore/LiveObject.h"
 
+#include "qvcore/FourCC.h"
 #include <cstdint>
 
 namespace Trelis {
@@ -13,7 +14,7 @@ namespace Trelis {
 class UIImage : public QvCore::LiveObject {
 public:
     static constexpr const char* kClassname = "TrelisImage";
-    static constexpr std::uint32_t kInterfaceID = 'Uimg';
+    static constexpr std::uint32_t kInterfaceID = QvCore::fourCC("Uimg");
     static constexpr int kNumberOfImageStates = 4;
     static std::uint32_t getInterfaceID() { return kInterfaceID; }
 

@@ -1,5 +1,6 @@
 // AlignmentValues.cpp: the `Alignment` and `WritingDirection` constants objects.
 #include "layout/AlignmentValues.h"
+#include "model/PropertyFlags.h"
 
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/Variant.h"
@@ -7,8 +8,6 @@
 namespace Trelis {
 
 namespace {
-
-constexpr std::uint32_t kFlagsReadOnly = 0xff0041;
 
 // The id of a constant is its value.
 int answerConstant(std::uint32_t id, std::uint32_t last, QvCore::Variant& value,

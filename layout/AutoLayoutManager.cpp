@@ -2,6 +2,7 @@
 #include "layout/AutoLayoutManager.h"
 
 #include "model/ElementBase.h"
+#include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"
 #include "model/TrelisBase.h"
 #include "qvcore/Array.h"
@@ -10,8 +11,6 @@
 namespace Trelis {
 
 namespace {
-
-constexpr std::uint32_t kFlagsMethod = 0xff0005;
 
 bool isTrue(QvCore::LiveObject& object, const char* name) {
     QvCore::Variant value;
@@ -40,8 +39,8 @@ bool wantsCompatibleLayout(const LayoutManagerBase& manager) {
 // ---- Script methods ----
 
 const QvCore::LivePropertyInfo LayoutManagerProperties::kRows[] = {
-    {"layout", kWzProperty_Layout, kFlagsMethod, nullptr},
-    {"resize", kWzProperty_Resize, kFlagsMethod, nullptr},
+    {"layout", kWzProperty_Layout, kFlagsObjectMethod, nullptr},
+    {"resize", kWzProperty_Resize, kFlagsObjectMethod, nullptr},
     {}, // end of table
 };
 

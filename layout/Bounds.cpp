@@ -2,6 +2,7 @@
 #include "layout/Bounds.h"
 
 #include "layout/GeometryValueProperties.h"
+#include "model/PropertyIds.h"
 #include "model/SharedComponent.h"
 #include "qvcore/ErrorCodes.h"
 
@@ -81,14 +82,14 @@ int Bounds::getMember(std::uint32_t id, QvCore::Variant& value) {
         return 0;
     };
     switch (id) {
-    case 'left':
-    case 'x   ': return side(left, kUnsetLeftTop);
-    case 'top ':
-    case 'y   ': return side(top, kUnsetLeftTop);
-    case 'rite': return side(right, kUnsetRightBottom);
-    case 'botm': return side(bottom, kUnsetRightBottom);
-    case 'wdth': return extent(left, right);
-    case 'hite': return extent(top, bottom);
+    case kWzProperty_Left:
+    case kWzProperty_X: return side(left, kUnsetLeftTop);
+    case kWzProperty_Top:
+    case kWzProperty_Y: return side(top, kUnsetLeftTop);
+    case kWzProperty_Right: return side(right, kUnsetRightBottom);
+    case kWzProperty_Bottom: return side(bottom, kUnsetRightBottom);
+    case kWzProperty_Width: return extent(left, right);
+    case kWzProperty_Height: return extent(top, bottom);
     default: return QvCore::kErrNotHandled;
     }
 }
@@ -108,14 +109,14 @@ int Bounds::putMember(std::uint32_t id, int value) {
         return 0;
     };
     switch (id) {
-    case 'left':
-    case 'x   ': return nearSide(kLeft, kRight);
-    case 'top ':
-    case 'y   ': return nearSide(kTop, kBottom);
-    case 'rite': setElement(kRight, value); return 0;
-    case 'botm': setElement(kBottom, value); return 0;
-    case 'wdth': return extent(kLeft, kRight);
-    case 'hite': return extent(kTop, kBottom);
+    case kWzProperty_Left:
+    case kWzProperty_X: return nearSide(kLeft, kRight);
+    case kWzProperty_Top:
+    case kWzProperty_Y: return nearSide(kTop, kBottom);
+    case kWzProperty_Right: setElement(kRight, value); return 0;
+    case kWzProperty_Bottom: setElement(kBottom, value); return 0;
+    case kWzProperty_Width: return extent(kLeft, kRight);
+    case kWzProperty_Height: return extent(kTop, kBottom);
     default: return QvCore::kErrNotHandled;
     }
 }

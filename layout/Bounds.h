@@ -2,13 +2,14 @@
 #pragma once
 
 #include "layout/GeometryValue.h"
+#include "qvcore/FourCC.h"
 
 namespace Trelis {
 
 // Sides keep their unset value until a script or the layout gives them one.
 class Bounds : public GeometryValue {
 public:
-    static constexpr std::uint32_t kInterfaceID = 'BdID';
+    static constexpr std::uint32_t kInterfaceID = QvCore::fourCC("BdID");
     static constexpr int kUnsetLeftTop = -2000;
     static constexpr int kUnsetRightBottom = -2001;
 

@@ -2,6 +2,7 @@
 #include "layout/Dimension.h"
 
 #include "layout/GeometryValueProperties.h"
+#include "model/PropertyIds.h"
 #include "model/SharedComponent.h"
 #include "qvcore/ErrorCodes.h"
 
@@ -86,16 +87,16 @@ bool Dimension::clampToMinimum(const QvCore::Variant& minimum) {
 
 int Dimension::getMember(std::uint32_t id, QvCore::Variant& value) {
     switch (id) {
-    case 'wdth': value = QvCore::Variant(getWidth()); return 0;
-    case 'hite': value = QvCore::Variant(getHeight()); return 0;
+    case kWzProperty_Width: value = QvCore::Variant(getWidth()); return 0;
+    case kWzProperty_Height: value = QvCore::Variant(getHeight()); return 0;
     default: return QvCore::kErrNotHandled;
     }
 }
 
 int Dimension::putMember(std::uint32_t id, int value) {
     switch (id) {
-    case 'wdth': setElement(0, value); return 0;
-    case 'hite': setElement(1, value); return 0;
+    case kWzProperty_Width: setElement(0, value); return 0;
+    case kWzProperty_Height: setElement(1, value); return 0;
     default: return QvCore::kErrNotHandled;
     }
 }

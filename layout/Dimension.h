@@ -2,13 +2,14 @@
 #pragma once
 
 #include "layout/GeometryValue.h"
+#include "qvcore/FourCC.h"
 
 namespace Trelis {
 
 // Elements are stored as unsigned words (-1 as 4294967295) and read back as signed integers.
 class Dimension : public GeometryValue {
 public:
-    static constexpr std::uint32_t kInterfaceID = 'DmID';
+    static constexpr std::uint32_t kInterfaceID = QvCore::fourCC("DmID");
     static constexpr int kUnset = -1;
 
     Dimension(); // (0, 0)

@@ -10,6 +10,7 @@
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
 
+#include "qvcore/FourCC.h"
 #include <cassert>
 #include <climits>
 #include <cmath>
@@ -125,8 +126,8 @@ int GeometryValue::readNamedInt(QvCore::LiveObject& object, const char* name) {
 
 GeometryValue::GeometryValue(const char16_t* className, std::uint32_t interfaceID, int count,
                              bool storeUnsigned, const GeometryValues& values)
-    : QvCore::LiveArray(QvCore::String(className), 'lnth'), mInterfaceID(interfaceID),
-      mCount(count), mStoreUnsigned(storeUnsigned) {
+    : QvCore::LiveArray(QvCore::String(className), QvCore::fourCC("lnth")),
+      mInterfaceID(interfaceID), mCount(count), mStoreUnsigned(storeUnsigned) {
     assert((count == 2 || count == 4) && "geometry values have 2 or 4 elements");
     // Built in one go: one allocation, each element written once.
     if (count == 2)

@@ -5,6 +5,7 @@
 #include "qvcore/LiveArray.h"
 #include "qvcore/Variant.h"
 
+#include "qvcore/FourCC.h"
 #include <array>
 #include <cstdint>
 
@@ -30,7 +31,7 @@ int roundToGeometryInt(double value);
 class GeometryValue : public QvCore::LiveArray {
 public:
     // Answered by every geometry value, whatever its class.
-    static constexpr std::uint32_t kGeometryValueID = 'GeoV';
+    static constexpr std::uint32_t kGeometryValueID = QvCore::fourCC("GeoV");
 
     // How one class reads a script value.
     struct Form {

@@ -1,15 +1,13 @@
 // GeometryValueProperties.cpp: the row tables of the geometry values.
 #include "layout/GeometryValueProperties.h"
 
+#include "model/PropertyFlags.h"
+#include "model/PropertyIds.h"
 #include "qvcore/LiveObject.h"
 
 namespace Trelis {
 
-namespace {
-
-constexpr std::uint32_t kFlagsReadWrite = 0xff0042;
-
-} // namespace
+namespace {} // namespace
 
 int GeometryValueProperties::get(QvCore::LiveObject& object, std::uint32_t id,
                                  QvCore::Variant& value, QvCore::Error* error) {
@@ -22,33 +20,33 @@ int GeometryValueProperties::put(QvCore::LiveObject& object, std::uint32_t id,
 }
 
 const QvCore::LivePropertyInfo BoundsProperties::kRows[] = {
-    {"left", 'left', kFlagsReadWrite, nullptr},
-    {"right", 'rite', kFlagsReadWrite, nullptr},
-    {"top", 'top ', kFlagsReadWrite, nullptr},
-    {"bottom", 'botm', kFlagsReadWrite, nullptr},
+    {"left", kWzProperty_Left, kFlagsReadWrite, nullptr},
+    {"right", kWzProperty_Right, kFlagsReadWrite, nullptr},
+    {"top", kWzProperty_Top, kFlagsReadWrite, nullptr},
+    {"bottom", kWzProperty_Bottom, kFlagsReadWrite, nullptr},
     {}, // end of table
 };
 SharedPropertyManager BoundsProperties::sManager(BoundsProperties::kRows);
 
 const QvCore::LivePropertyInfo RectangleProperties::kRows[] = {
-    {"x", 'x   ', kFlagsReadWrite, nullptr},
-    {"y", 'y   ', kFlagsReadWrite, nullptr},
-    {"width", 'wdth', kFlagsReadWrite, nullptr},
-    {"height", 'hite', kFlagsReadWrite, nullptr},
+    {"x", kWzProperty_X, kFlagsReadWrite, nullptr},
+    {"y", kWzProperty_Y, kFlagsReadWrite, nullptr},
+    {"width", kWzProperty_Width, kFlagsReadWrite, nullptr},
+    {"height", kWzProperty_Height, kFlagsReadWrite, nullptr},
     {}, // end of table
 };
 SharedPropertyManager RectangleProperties::sManager(RectangleProperties::kRows);
 
 const QvCore::LivePropertyInfo DimensionProperties::kRows[] = {
-    {"width", 'wdth', kFlagsReadWrite, nullptr},
-    {"height", 'hite', kFlagsReadWrite, nullptr},
+    {"width", kWzProperty_Width, kFlagsReadWrite, nullptr},
+    {"height", kWzProperty_Height, kFlagsReadWrite, nullptr},
     {}, // end of table
 };
 SharedPropertyManager DimensionProperties::sManager(DimensionProperties::kRows);
 
 const QvCore::LivePropertyInfo PointProperties::kRows[] = {
-    {"x", 'x   ', kFlagsReadWrite, nullptr},
-    {"y", 'y   ', kFlagsReadWrite, nullptr},
+    {"x", kWzProperty_X, kFlagsReadWrite, nullptr},
+    {"y", kWzProperty_Y, kFlagsReadWrite, nullptr},
     {}, // end of table
 };
 SharedPropertyManager PointProperties::sManager(PointProperties::kRows);

@@ -7,6 +7,7 @@
 #include "layout/Margins.h"
 #include "model/ArgumentHelpers.h"
 #include "model/ElementBase.h"
+#include "model/ErrorCodes.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "qvcore/ErrorCodes.h"
@@ -20,9 +21,6 @@ namespace Trelis {
 
 namespace {
 
-constexpr int kErrNoPlatformObject = -33;
-constexpr int kErrUnknownAlignment = 513;
-constexpr int kErrBadAlignment = 514;
 // Spacing and margins beyond this are clamped, so that sums of positions cannot overflow.
 constexpr double kMaxGap = 1000000.0;
 

@@ -5,6 +5,7 @@
 #include "layout/ChildLayout.h"
 #include "layout/Dimension.h"
 #include "model/ElementBase.h"
+#include "model/ErrorCodes.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "qvcore/Array.h"
@@ -19,8 +20,6 @@ namespace Trelis {
 
 namespace {
 
-constexpr int kErrNoPlatformObject = -33;
-constexpr int kErrBadAlignment = 514;
 // A child without a maximum may grow this far; small enough that sums cannot overflow.
 constexpr int kUnlimited = 1000000;
 // The largest content a pass lays out on one axis.

@@ -2,6 +2,7 @@
 #include "layout/Margins.h"
 
 #include "layout/GeometryValueProperties.h"
+#include "model/PropertyIds.h"
 #include "model/SharedComponent.h"
 #include "qvcore/ErrorCodes.h"
 
@@ -23,10 +24,10 @@ const GeometryValue::Form kMarginsForm = {4, true, false, true, readMarginsPrope
 
 int indexOf(std::uint32_t id) {
     switch (id) {
-    case 'left': return 0;
-    case 'top ': return 1;
-    case 'rite': return 2;
-    case 'botm': return 3;
+    case kWzProperty_Left: return 0;
+    case kWzProperty_Top: return 1;
+    case kWzProperty_Right: return 2;
+    case kWzProperty_Bottom: return 3;
     default: return -1;
     }
 }

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "layout/GeometryValue.h"
+#include "qvcore/FourCC.h"
 
 namespace Trelis {
 
 class Margins : public GeometryValue {
 public:
-    static constexpr std::uint32_t kInterfaceID = 'MrID';
+    static constexpr std::uint32_t kInterfaceID = QvCore::fourCC("MrID");
 
     Margins(); // 0 on every side
     Margins(int left, int top, int right, int bottom);

@@ -2,6 +2,7 @@
 #include "layout/Point.h"
 
 #include "layout/GeometryValueProperties.h"
+#include "model/PropertyIds.h"
 #include "model/SharedComponent.h"
 #include "qvcore/ErrorCodes.h"
 
@@ -44,16 +45,16 @@ Point::~Point() {
 
 int Point::getMember(std::uint32_t id, QvCore::Variant& value) {
     switch (id) {
-    case 'x   ': value = QvCore::Variant(getX()); return 0;
-    case 'y   ': value = QvCore::Variant(getY()); return 0;
+    case kWzProperty_X: value = QvCore::Variant(getX()); return 0;
+    case kWzProperty_Y: value = QvCore::Variant(getY()); return 0;
     default: return QvCore::kErrNotHandled;
     }
 }
 
 int Point::putMember(std::uint32_t id, int value) {
     switch (id) {
-    case 'x   ': setElement(0, value); return 0;
-    case 'y   ': setElement(1, value); return 0;
+    case kWzProperty_X: setElement(0, value); return 0;
+    case kWzProperty_Y: setElement(1, value); return 0;
     default: return QvCore::kErrNotHandled;
     }
 }

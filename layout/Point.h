@@ -2,12 +2,13 @@
 #pragma once
 
 #include "layout/GeometryValue.h"
+#include "qvcore/FourCC.h"
 
 namespace Trelis {
 
 class Point : public GeometryValue {
 public:
-    static constexpr std::uint32_t kInterfaceID = 'PtID';
+    static constexpr std::uint32_t kInterfaceID = QvCore::fourCC("PtID");
 
     Point(); // (0, 0)
     Point(int x, int y);

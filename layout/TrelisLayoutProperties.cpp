@@ -2,6 +2,7 @@
 #include "layout/TrelisLayoutProperties.h"
 
 #include "layout/AlignmentValues.h"
+#include "model/PropertyFlags.h"
 #include "model/SharedComponent.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/Variant.h"
@@ -16,8 +17,8 @@ constexpr std::uint32_t kWritingDirectionID = 0x4001;
 } // namespace
 
 const QvCore::LivePropertyInfo TrelisLayoutProperties::kRows[] = {
-    {"Alignment", kAlignmentID, 0xff0041, "Object"},
-    {"WritingDirection", kWritingDirectionID, 0xff0041, "Object"},
+    {"Alignment", kAlignmentID, kFlagsReadOnly, "Object"},
+    {"WritingDirection", kWritingDirectionID, kFlagsReadOnly, "Object"},
     {}, // end of table
 };
 

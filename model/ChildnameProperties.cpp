@@ -2,6 +2,7 @@
 #include "model/ChildnameProperties.h"
 
 #include "model/ElementBase.h"
+#include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"
 #include "qvcore/Array.h"
 #include "qvcore/ErrorCodes.h"
@@ -11,8 +12,7 @@ namespace Trelis {
 
 namespace {
 
-constexpr std::uint32_t kFlagsInternalMethod = 0x25;
-constexpr std::uint32_t kPublishedFlags = 0xff0000;
+constexpr std::uint32_t kPublishedFlags = QvCore::kFlagSelectionMask;
 
 bool isElement(QvCore::LiveObject& object) {
     return object.getAs(ElementBase::kInterfaceID) != nullptr;

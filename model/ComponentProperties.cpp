@@ -3,6 +3,8 @@
 
 #include "model/ArgumentHelpers.h"
 #include "model/ElementBase.h"
+#include "model/ErrorCodes.h"
+#include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "model/TrelisBase.h"
@@ -13,13 +15,7 @@ namespace Trelis {
 
 namespace {
 
-constexpr std::uint32_t kFlagsReadOnly = 0xff0041;
-constexpr std::uint32_t kFlagsReadWrite = 0xff0042;
-constexpr std::uint32_t kFlagsInheritable = 0xff0062;
-constexpr std::uint32_t kFlagsMethod = 0xff0045;
-constexpr std::uint32_t kFlagsInternal = 0x21;
 constexpr std::uint32_t kNameLookupMask = 0x10000;
-constexpr int kErrNoPlatformObject = -33;
 
 // The constants object the global object publishes under the name; it holds one reference.
 QvCore::Variant getConstants(const char* name) {

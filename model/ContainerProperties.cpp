@@ -7,8 +7,10 @@
 #include "layout/Margins.h"
 #include "model/ArgumentHelpers.h"
 #include "model/ElementBase.h"
+#include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
+#include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "model/TextHelpers.h"
@@ -19,13 +21,6 @@
 namespace Trelis {
 
 namespace {
-
-constexpr std::uint32_t kFlagsReadOnly = 0xff0041;
-constexpr std::uint32_t kFlagsReadWrite = 0xff0042;
-constexpr std::uint32_t kFlagsMethod = 0xff0045;
-constexpr int kErrNoPlatformObject = -33;
-constexpr int kErrTypeRequired = 503;
-constexpr int kErrUnknownType = 502;
 
 ElementBase* asElement(QvCore::LiveObject& object) {
     return static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));

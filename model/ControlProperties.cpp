@@ -3,7 +3,9 @@
 
 #include "events/KeyState.h"
 #include "model/ElementBase.h"
+#include "model/ErrorCodes.h"
 #include "model/LiveObjectRef.h"
+#include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "model/UIWidget.h"
@@ -14,9 +16,6 @@ namespace Trelis {
 
 namespace {
 
-constexpr std::uint32_t kFlagsReadWrite = 0xff0042;
-constexpr std::uint32_t kFlagsMethod = 0xff0045;
-constexpr int kErrNoPlatformObject = -33;
 // Kinds that toggle their boolean value on their default event (check boxes, radio buttons).
 constexpr std::uint32_t kAttrTogglesValue = 0x10000;
 

@@ -2,6 +2,8 @@
 #include "model/DisplayProperties.h"
 
 #include "model/ElementBase.h"
+#include "model/ErrorCodes.h"
+#include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "model/UIWidget.h"
@@ -9,14 +11,7 @@
 
 namespace Trelis {
 
-namespace {
-
-constexpr std::uint32_t kFlagsReadOnly = 0xff0041;
-constexpr std::uint32_t kFlagsReadWrite = 0xff0042;
-constexpr std::uint32_t kFlagsMethod = 0xff0045;
-constexpr int kErrNoPlatformObject = -33;
-
-} // namespace
+namespace {} // namespace
 
 const QvCore::LivePropertyInfo DisplayProperties::kRows[] = {
     {"graphics", kWzProperty_Graphics, kFlagsReadOnly, "object"},

@@ -2,6 +2,7 @@
 #include "model/ElementBase.h"
 
 #include "events/WzEventTarget.h"
+#include "model/ErrorCodes.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "model/UIWidget.h"
@@ -13,11 +14,7 @@
 
 namespace Trelis {
 
-namespace {
-
-constexpr int kErrNoPlatformObject = -33;
-
-} // namespace
+namespace {} // namespace
 
 // ---- Construction ----
 

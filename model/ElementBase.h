@@ -11,6 +11,7 @@
 #include "qvcore/SparseArray.h"
 #include "qvcore/Variant.h"
 
+#include "qvcore/FourCC.h"
 #include <cstdint>
 #include <vector>
 
@@ -31,15 +32,15 @@ class ElementBase : public QvCore::LiveObject, public UIElementInterface {
 public:
     // getAs answers: the element, a container, its widget, the widget's host control, and its
     // UIElementInterface part.
-    static constexpr std::uint32_t kInterfaceID = 'M   ';
-    static constexpr std::uint32_t kContainerID = 'M  !';
-    static constexpr std::uint32_t kWidgetID = 'M  6';
-    static constexpr std::uint32_t kHostControlID = 'M  7';
-    static constexpr std::uint32_t kElementInterfaceID = 'M  9';
+    static constexpr std::uint32_t kInterfaceID = QvCore::fourCC("M   ");
+    static constexpr std::uint32_t kContainerID = QvCore::fourCC("M  !");
+    static constexpr std::uint32_t kWidgetID = QvCore::fourCC("M  6");
+    static constexpr std::uint32_t kHostControlID = QvCore::fourCC("M  7");
+    static constexpr std::uint32_t kElementInterfaceID = QvCore::fourCC("M  9");
     static constexpr std::uint32_t kRadioButtonID = 0x4D202030;
     // Members that children without a value of their own inherit from their container.
-    static constexpr std::uint32_t kLayoutDirectionID = 'ldir';
-    static constexpr std::uint32_t kTextDirectionID = 'tdir';
+    static constexpr std::uint32_t kLayoutDirectionID = QvCore::fourCC("ldir");
+    static constexpr std::uint32_t kTextDirectionID = QvCore::fourCC("tdir");
 
     // Bits of the element's attribute word that the base tests.
     enum Attribute : std::uint32_t {

@@ -3,6 +3,7 @@
 #include "model/ElementBase.h"
 
 #include "events/KeyState.h"
+#include "model/ErrorCodes.h"
 #include "model/LiveObjectRef.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
@@ -11,12 +12,7 @@
 
 namespace Trelis {
 
-namespace {
-
-constexpr int kErrUnknownType = 502;
-constexpr int kErrRecordTooShort = 78;
-
-} // namespace
+namespace {} // namespace
 
 // ---- Children ----
 

@@ -119,7 +119,7 @@ void ElementBase::propertiesToSource(QvCore::String& source) {
         if (!first) source += ",";
         first = false;
         QvCore::String name;
-        if (getNameForID(id, name, 0xff0000) != 0)
+        if (getNameForID(id, name, QvCore::kFlagSelectionMask) != 0)
             name.print("%lx", static_cast<unsigned long>(id));
         source += name + ": " + value.toString();
     }

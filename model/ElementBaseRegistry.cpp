@@ -2,14 +2,13 @@
 // listeners and widget creators.
 #include "model/ElementBase.h"
 
+#include "model/ErrorCodes.h"
 #include "model/RuntimeError.h"
 #include "qvcore/ErrorCodes.h"
 
 namespace Trelis {
 
 namespace {
-
-constexpr int kErrTypeRegistered = 516;
 
 // Created by the first registration, deleted when the toolkit exits.
 struct Registries {

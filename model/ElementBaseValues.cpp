@@ -191,13 +191,14 @@ bool ElementBase::isPropertyDefined(std::uint32_t id) const {
     case kWzProperty_Location:
     case kWzProperty_Size:
         if (keepsBounds)
-            return hasMember(mBoundsObject, id == kWzProperty_Location ? 'left' : 'wdth');
+            return hasMember(mBoundsObject,
+                             id == kWzProperty_Location ? kWzProperty_Left : kWzProperty_Width);
         return mValues.get(id).isDefined();
     case kWzProperty_FrameBounds: return isCompleteBounds(mValues.get(kWzProperty_FrameBounds));
     case kWzProperty_FrameLocation:
     case kWzProperty_FrameSize:
         return hasMember(mValues.get(kWzProperty_FrameBounds),
-                         id == kWzProperty_FrameLocation ? 'left' : 'wdth');
+                         id == kWzProperty_FrameLocation ? kWzProperty_Left : kWzProperty_Width);
     default: return mValues.get(id).isDefined();
     }
 }

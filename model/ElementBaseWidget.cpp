@@ -4,6 +4,7 @@
 
 #include "layout/CoordinateScale.h"
 #include "layout/GeometryValue.h"
+#include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
 #include "model/PropertyIds.h"
@@ -12,12 +13,7 @@
 
 namespace Trelis {
 
-namespace {
-
-constexpr int kErrNoPlatformObject = -33;
-constexpr int kErrNotProvided = -36;
-
-} // namespace
+namespace {} // namespace
 
 // ---- Creation ----
 

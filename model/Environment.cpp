@@ -2,8 +2,10 @@
 #include "model/Environment.h"
 
 #include "events/KeyboardStateObject.h"
+#include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
+#include "model/PropertyFlags.h"
 #include "model/SharedComponent.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/Variant.h"
@@ -15,15 +17,14 @@ namespace {
 constexpr std::uint32_t kEnvironmentID = 0x6000; // kPropertyIDStartRange_Env
 constexpr std::uint32_t kKeyboardStateID = 0;
 constexpr std::uint32_t kTextDirectionID = 1;
-constexpr int kErrNoPlatformObject = -33;
 
 } // namespace
 
 // ---- Environment ----
 
 const QvCore::LivePropertyInfo Environment::kRows[] = {
-    {"keyboardState", kKeyboardStateID, 0x10001, "Object"},
-    {"textDirection", kTextDirectionID, 0x10001, "Number"},
+    {"keyboardState", kKeyboardStateID, kFlagsValueReadOnly, "Object"},
+    {"textDirection", kTextDirectionID, kFlagsValueReadOnly, "Number"},
     {}, // end of table
 };
 
@@ -51,7 +52,7 @@ int Environment::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* er
 // ---- TrelisEnvironmentProperties ----
 
 const QvCore::LivePropertyInfo TrelisEnvironmentProperties::kRows[] = {
-    {"environment", kEnvironmentID, 0xff0041, "Object"}, {}, // end of table
+    {"environment", kEnvironmentID, kFlagsReadOnly, "Object"}, {}, // end of table
 };
 
 SharedPropertyManager TrelisEnvironmentProperties::sManager(TrelisEnvironmentProperties::kRows);

@@ -2,6 +2,7 @@
 #include "model/Factory.h"
 
 #include "events/WzEventObject.h"
+#include "model/ErrorCodes.h"
 #include "qvcore/Dialogs.h"
 #include "qvcore/Error.h"
 
@@ -13,7 +14,6 @@ namespace Trelis {
 namespace {
 
 // The toolkit's own message texts, codes 501 upwards in order.
-constexpr int kFirstToolkitError = 501;
 const char* const kToolkitErrorTexts[] = {
     "Trelis is not initialized",
     "UI element type '%1' is unknown or invalid in this context",
@@ -32,7 +32,8 @@ const char* const kToolkitErrorTexts[] = {
     "Cannot set %1 property for this element type",
     "Cannot change registration of existing type '%1'",
 };
-static_assert(std::size(kToolkitErrorTexts) == 16, "texts of codes 501 to 516");
+static_assert(std::size(kToolkitErrorTexts) == kLastToolkitError - kFirstToolkitError + 1,
+              "one text per toolkit error code");
 
 } // namespace
 
@@ -51,8 +52,7 @@ Factory::Factory(const Services& services) : mServices(services) {
 }
 
 Factory::~Factory() {
-    for (int code = kFirstToolkitError;
-         code < kFirstToolkitError + int(std::size(kToolkitErrorTexts)); ++code)
+    for (int code = kFirstToolkitError; code <= kLastToolkitError; ++code)
         QvCore::Error::undefineError(code);
     mUIEventPrototype->unregisterClass();
     mUIEventPrototype->release();

@@ -7,6 +7,8 @@
 #include "layout/Dimension.h"
 #include "layout/Point.h"
 #include "model/ElementBase.h"
+#include "model/ErrorCodes.h"
+#include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "model/UIWidget.h"
@@ -15,11 +17,6 @@
 namespace Trelis {
 
 namespace {
-
-constexpr std::uint32_t kFlagsReadOnly = 0xff0041;
-constexpr std::uint32_t kFlagsReadWrite = 0xff0042;
-constexpr std::uint32_t kFlagsAlias = 0xff00c2;
-constexpr int kErrNoPlatformObject = -33;
 
 // A defined value object handed out is bound to the element's member for write-back.
 void bindForWriteBack(QvCore::Variant& value, ElementBase& element, std::uint32_t id) {

@@ -1,9 +1,9 @@
 // PropertyIds.h: the member ids of the element properties and their symbolic names.
 #pragma once
 
-#include "qvcore/String.h"
-
 #include "qvcore/Forward.h"
+#include "qvcore/FourCC.h"
+#include "qvcore/String.h"
 
 #include <cstdint>
 
@@ -11,11 +11,7 @@ namespace Trelis {
 
 using PropertyID = QvCore::MemberID;
 
-// A FourCC member id: the first character in the high byte.
-constexpr PropertyID fourCC(const char (&code)[5]) {
-    return (PropertyID(std::uint8_t(code[0])) << 24) | (PropertyID(std::uint8_t(code[1])) << 16) |
-           (PropertyID(std::uint8_t(code[2])) << 8) | PropertyID(std::uint8_t(code[3]));
-}
+using QvCore::fourCC;
 
 constexpr PropertyID kWzProperty_WinAlert = fourCC("alrt");
 constexpr PropertyID kWzProperty_WinCompatibility = fourCC("cmpt");
@@ -43,6 +39,7 @@ constexpr PropertyID kWzProperty_Enabled = fourCC("enbl");
 constexpr PropertyID kWzProperty_Expanded = fourCC("expd");
 constexpr PropertyID kWzProperty_FrameBounds = fourCC("fbnd");
 constexpr PropertyID kWzProperty_FrameLocation = fourCC("floc");
+constexpr PropertyID kWzProperty_FindElement = fourCC("fdel");
 constexpr PropertyID kWzProperty_FrameSize = fourCC("fsiz");
 constexpr PropertyID kWzProperty_Graphics = fourCC("gfx ");
 constexpr PropertyID kWzProperty_HelpTip = fourCC("htip");
@@ -68,6 +65,7 @@ constexpr PropertyID kWzProperty_MinimumSize = fourCC("mnsz");
 constexpr PropertyID kWzProperty_MinValue = fourCC("mnvl");
 constexpr PropertyID kWzProperty_Notify = fourCC("ntfy");
 constexpr PropertyID kWzProperty_Orientation = fourCC("ornt");
+constexpr PropertyID kWzProperty_Opacity = fourCC("opcy");
 constexpr PropertyID kWzProperty_Parent = fourCC("prnt");
 constexpr PropertyID kWzProperty_playMovie = fourCC("play");
 constexpr PropertyID kWzProperty_PreferredSize = fourCC("psiz");
@@ -90,6 +88,7 @@ constexpr PropertyID kWzProperty_TextSelection = fourCC("tslc");
 constexpr PropertyID kWzProperty_ToSource = fourCC("2src");
 constexpr PropertyID kWzProperty_ToString = fourCC("2str");
 constexpr PropertyID kWzProperty_Type = fourCC("type");
+constexpr PropertyID kWzProperty_Update = fourCC("updt");
 constexpr PropertyID kWzProperty_Value = fourCC("valu");
 constexpr PropertyID kWzProperty_ValueOf = fourCC("vlof");
 constexpr PropertyID kWzProperty_Visible = fourCC("vsbl");
@@ -98,6 +97,16 @@ constexpr PropertyID kWzProperty_WindowBounds = fourCC("wndb");
 constexpr PropertyID kWzProperty_AddNamedChild = fourCC("adnm");
 constexpr PropertyID kWzProperty_Name = fourCC("name");
 constexpr PropertyID kWzProperty_RemoveNamedChild = fourCC("rmnm");
+
+// Members of the geometry values (Bounds, Dimension, Point, Margins).
+constexpr PropertyID kWzProperty_Left = fourCC("left");
+constexpr PropertyID kWzProperty_Top = fourCC("top ");
+constexpr PropertyID kWzProperty_Right = fourCC("rite");
+constexpr PropertyID kWzProperty_Bottom = fourCC("botm");
+constexpr PropertyID kWzProperty_X = fourCC("x   ");
+constexpr PropertyID kWzProperty_Y = fourCC("y   ");
+constexpr PropertyID kWzProperty_Width = fourCC("wdth");
+constexpr PropertyID kWzProperty_Height = fourCC("hite");
 
 // "kWzProperty_..." for an element member id, the empty string for any other id. For diagnostics.
 QvCore::String propertyIdToName(PropertyID id);

@@ -3,6 +3,8 @@
 #include "model/TextProperties.h"
 
 #include "model/ElementBase.h"
+#include "model/ErrorCodes.h"
+#include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "model/TextHelpers.h"
@@ -13,8 +15,6 @@ namespace Trelis {
 
 namespace {
 
-constexpr std::uint32_t kFlagsReadWrite = 0xff0042;
-constexpr int kErrNotAnElement = -33;
 constexpr int kLineEndsOfScripts = 3; // the encoding convertLF gives scripts
 
 } // namespace
@@ -38,7 +38,7 @@ void TextProperties::initialize(ElementBase&) {
 int TextProperties::put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
                         QvCore::Error* error) {
     auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
-    if (!element) return setError(kErrNotAnElement, id, error);
+    if (!element) return setError(kErrNoPlatformObject, id, error);
     try {
         QvCore::Variant converted = value;
         switch (id) {

@@ -11,8 +11,10 @@
 #include "model/CompatibilityDict.h"
 #include "model/ElementBase.h"
 #include "model/Environment.h"
+#include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
+#include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"
 #include "model/ResourceNameService.h"
 #include "model/RuntimeError.h"
@@ -26,9 +28,6 @@
 namespace Trelis {
 
 namespace {
-
-constexpr int kErrNotInitialized = 501;
-constexpr int kErrNoPlatformObject = -33;
 
 // Member ids of the global object's table.
 constexpr std::uint32_t kLogFileID = 1;
@@ -75,16 +74,16 @@ QvCore::String themeKey(const QvCore::String& kind, const QvCore::String& name) 
 } // namespace
 
 const QvCore::LivePropertyInfo TrelisBase::kRows[] = {
-    {"applicationFonts", kApplicationFontsID, 0xff0001, nullptr},
-    {"compatibility", kWzProperty_WinCompatibility, 0xff0001, nullptr},
-    {"coreVersion", kWzProperty_WinCoreVersion, 0xff0001, nullptr},
-    {"frameworkName", kWzProperty_WinUIFrameworkName, 0xff0001, nullptr},
-    {"getResourceText", kWzProperty_WinGetLocTxt, 0xff0005, nullptr},
-    {"logFile", kLogFileID, 0xff0002, nullptr},
-    {"enableLogging", kEnableLoggingID, 0xff0002, nullptr},
-    {"version", kWzProperty_WinVersion, 0xff0001, nullptr},
-    {"workspace", kWorkspaceID, 0xff0001, nullptr},
-    {"workspaces", kWorkspacesID, 0xff0001, nullptr},
+    {"applicationFonts", kApplicationFontsID, kFlagsObjectReadOnly, nullptr},
+    {"compatibility", kWzProperty_WinCompatibility, kFlagsObjectReadOnly, nullptr},
+    {"coreVersion", kWzProperty_WinCoreVersion, kFlagsObjectReadOnly, nullptr},
+    {"frameworkName", kWzProperty_WinUIFrameworkName, kFlagsObjectReadOnly, nullptr},
+    {"getResourceText", kWzProperty_WinGetLocTxt, kFlagsObjectMethod, nullptr},
+    {"logFile", kLogFileID, kFlagsObjectReadWrite, nullptr},
+    {"enableLogging", kEnableLoggingID, kFlagsObjectReadWrite, nullptr},
+    {"version", kWzProperty_WinVersion, kFlagsObjectReadOnly, nullptr},
+    {"workspace", kWorkspaceID, kFlagsObjectReadOnly, nullptr},
+    {"workspaces", kWorkspacesID, kFlagsObjectReadOnly, nullptr},
     {}, // end of table
 };
 

@@ -9,6 +9,7 @@
 #include "qvcore/LiveObject.h"
 #include "qvcore/Variant.h"
 
+#include "qvcore/FourCC.h"
 #include <cstdint>
 #include <memory>
 
@@ -45,8 +46,8 @@ public:
     static constexpr const char* compatibilityModeWz2LayoutManager = "wz2LayoutManager";
 
     // Broadcast from the global object: the toolkit exits; the log categories changed.
-    static constexpr std::uint32_t kMsgExit = 'WzXt';
-    static constexpr std::uint32_t kMsgLoggingChanged = 'WzLc';
+    static constexpr std::uint32_t kMsgExit = QvCore::fourCC("WzXt");
+    static constexpr std::uint32_t kMsgLoggingChanged = QvCore::fourCC("WzLc");
 
     TrelisBase();
     ~TrelisBase() override;

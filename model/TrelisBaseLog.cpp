@@ -4,14 +4,15 @@
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/Time.h"
 
+#include "qvcore/FourCC.h"
 #include <utility>
 
 namespace Trelis {
 
 namespace {
 
-constexpr std::uint32_t kTextFileType = 'TEXT';
-constexpr std::uint32_t kTextFileCreator = 'CWIE';
+constexpr std::uint32_t kTextFileType = QvCore::fourCC("TEXT");
+constexpr std::uint32_t kTextFileCreator = QvCore::fourCC("CWIE");
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "layout/Dimension.h"
 #include "layout/Point.h"
 #include "model/ElementBase.h"
+#include "model/ErrorCodes.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 
@@ -14,7 +15,6 @@ namespace Trelis {
 namespace {
 
 constexpr int kNotAContainer = 0x20;
-constexpr int kErrNoWindow = 502;
 
 // Runs a registry operation and answers its RuntimeError's code, or 0.
 template <class Operation> int registryCode(Operation operation) {
@@ -78,7 +78,7 @@ int UIElementInterface::enableFocusCycle() {
 int UIElementInterface::notifyWindowActivation(bool active) {
     ElementBase* window = getElement().getWindow(true);
     void* kind = window ? window->getAs(WindowElementBase::kWindowKindID) : nullptr;
-    if (!kind) return kErrNoWindow;
+    if (!kind) return kErrUnknownType;
     try {
         if (auto* element = dynamic_cast<WindowElement*>(static_cast<WindowElementBase*>(kind)))
             element->activeChanged(active);

@@ -6,6 +6,7 @@
 #include "qvcore/String.h"
 #include "qvcore/Variant.h"
 
+#include "qvcore/FourCC.h"
 #include <cstdint>
 #include <vector>
 
@@ -32,8 +33,8 @@ public:
     static constexpr std::uint32_t kWzAttribute_HasBoolValue = 0x20;
     static constexpr std::uint32_t kWzAttribute_CanAcceptFocus = 0x40;
     // Data messages to a type listener; their data is the element.
-    static constexpr std::int32_t kWzMsgCreateElement = 'WzCE';
-    static constexpr std::int32_t kWzMsgDestroyElement = 'WzDE';
+    static constexpr std::int32_t kWzMsgCreateElement = QvCore::fourCC("WzCE");
+    static constexpr std::int32_t kWzMsgDestroyElement = QvCore::fourCC("WzDE");
 
     virtual ~UIElementInterface() = default;
 

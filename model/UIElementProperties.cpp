@@ -2,22 +2,19 @@
 #include "model/UIElementProperties.h"
 
 #include "model/ElementBase.h"
+#include "model/ErrorCodes.h"
 #include "qvcore/LiveObject.h"
 
 namespace Trelis {
 
-namespace {
-
-constexpr int kErrNotAnElement = -33;
-
-} // namespace
+namespace {} // namespace
 
 int UIElementProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
                              QvCore::Error* error) {
     value.clear();
     const auto* element = static_cast<const ElementBase*>(
         static_cast<const QvCore::LiveObject&>(object).getAs(ElementBase::kInterfaceID));
-    if (!element) return setError(kErrNotAnElement, id, error);
+    if (!element) return setError(kErrNoPlatformObject, id, error);
     element->getPropertyValue(id, value);
     if (value.isUndefined()) value = mDefaults.get(id);
     return 0;
@@ -26,7 +23,7 @@ int UIElementProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCor
 int UIElementProperties::put(QvCore::LiveObject& object, std::uint32_t id,
                              const QvCore::Variant& value, QvCore::Error* error) {
     auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
-    if (!element) return setError(kErrNotAnElement, id, error);
+    if (!element) return setError(kErrNoPlatformObject, id, error);
     if (element->setPropertyValue(id, value, true, nullptr))
         element->setViewUpToDate(id, setViewProperty(*element, id, value));
     return 0;

@@ -5,6 +5,7 @@
 #include "events/KeyState.h"
 #include "layout/CoordinateScale.h"
 #include "model/ElementBase.h"
+#include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
 #include "model/RuntimeError.h"
@@ -14,9 +15,6 @@
 namespace Trelis {
 
 namespace {
-
-constexpr int kErrNoPlatformObject = -33;
-constexpr int kErrNotProvided = -36;
 
 [[noreturn]] void notProvided() {
     throw RuntimeError(kErrNotProvided);

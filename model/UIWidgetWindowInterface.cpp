@@ -2,16 +2,13 @@
 // goes to the delegate, or fails as not provided.
 #include "model/UIWidgetWindowInterface.h"
 
+#include "model/ErrorCodes.h"
 #include "model/RuntimeError.h"
 #include "model/UIWidget.h"
 
 namespace Trelis {
 
-namespace {
-
-constexpr int kErrNotProvided = -36;
-
-} // namespace
+namespace {} // namespace
 
 // ---- Delegation ----
 

@@ -4,6 +4,7 @@
 
 #include "layout/ChildLayout.h"
 #include "layout/Dimension.h"
+#include "model/ErrorCodes.h"
 #include "model/LiveObjectRef.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
@@ -17,7 +18,6 @@ namespace Trelis {
 
 namespace {
 
-constexpr int kErrNoPlatformObject = -33;
 const char* const kDefaultElementName = "ok";
 const char* const kCancelElementName = "cancel";
 

@@ -1,7 +1,9 @@
 // WindowGlobalProperties.cpp: the `Window` statics: script dialogs, window search and facts.
 #include "model/WindowGlobalProperties.h"
 
+#include "model/ErrorCodes.h"
 #include "model/Factory.h"
+#include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "model/TrelisBase.h"
@@ -11,11 +13,6 @@
 namespace Trelis {
 
 namespace {
-
-constexpr std::uint32_t kFlagsMethod = 0xff0005;
-constexpr std::uint32_t kFlagsSecondName = 0xff0081;
-constexpr std::uint32_t kFlagsSecondNameMethod = 0xff0085;
-constexpr int kErrNoPlatformObject = -33;
 
 // Argument index as text; empty when missing or undefined.
 QvCore::String textAt(const QvCore::Array& args, int index) {
@@ -43,11 +40,11 @@ bool memberEquals(WindowElementBase& window, std::uint32_t id, const QvCore::Str
 } // namespace
 
 const QvCore::LivePropertyInfo WindowGlobalProperties::kRows[] = {
-    {"alert", kWzProperty_WinAlert, kFlagsMethod, nullptr},
+    {"alert", kWzProperty_WinAlert, kFlagsObjectMethod, nullptr},
     {"compatibility", kWzProperty_WinCompatibility, kFlagsSecondName, nullptr},
-    {"confirm", kWzProperty_WinConfirm, kFlagsMethod, nullptr},
-    {"prompt", kWzProperty_WinPrompt, kFlagsMethod, nullptr},
-    {"find", kWzProperty_WinFind, kFlagsMethod, nullptr},
+    {"confirm", kWzProperty_WinConfirm, kFlagsObjectMethod, nullptr},
+    {"prompt", kWzProperty_WinPrompt, kFlagsObjectMethod, nullptr},
+    {"find", kWzProperty_WinFind, kFlagsObjectMethod, nullptr},
     {"frameworkName", kWzProperty_WinUIFrameworkName, kFlagsSecondName, nullptr},
     {"getResourceText", kWzProperty_WinGetLocTxt, kFlagsSecondNameMethod, nullptr},
     {"version", kWzProperty_WinVersion, kFlagsSecondName, nullptr},

@@ -7,8 +7,10 @@
 #include "layout/GeometryValue.h"
 #include "layout/Point.h"
 #include "model/ArgumentHelpers.h"
+#include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
+#include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "model/UIWidget.h"
@@ -19,11 +21,6 @@
 namespace Trelis {
 
 namespace {
-
-constexpr std::uint32_t kFlagsReadWrite = 0xff0042;
-constexpr std::uint32_t kFlagsMethod = 0xff0045;
-constexpr int kErrNoPlatformObject = -33;
-constexpr int kErrNotProvided = -36;
 
 WindowElementBase* asWindow(QvCore::LiveObject& object) {
     return static_cast<WindowElementBase*>(object.getAs(WindowElementBase::kWindowKindID));

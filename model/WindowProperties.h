@@ -8,11 +8,6 @@
 
 namespace Trelis {
 
-// Members only windows have.
-constexpr PropertyID kWzProperty_FindElement = fourCC("fdel");
-constexpr PropertyID kWzProperty_Opacity = fourCC("opcy");
-constexpr PropertyID kWzProperty_Update = fourCC("updt");
-
 class WindowElementBase;
 
 // One instance serves every window; the class's manager is shared. The widget side of its

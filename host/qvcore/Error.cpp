@@ -26,7 +26,7 @@ constexpr BuiltinText kBuiltinTexts[] = {
     {kErrCannotCopy, "Object cannot be copied"},
     {kErrNotAFunction, "%1 is not a function"},
     {kErrSyntax, "Syntax error %1"},
-    {kErrNoEventTarget, "Object is not an event target"},
+    {kErrNotPossible, "Operation not possible on this object"},
     {kErrOutOfRange, "Value %1 out of range"},
     {kErrReadOnly, "%1 is read only"},
     {kErrBadGeometry, "Bad geometry value %1"},

@@ -13,8 +13,8 @@ enum ErrorCode : int {
     kErrWrongType = 21, // a value of another kind than asked for
     kErrCannotCopy = 22,
     kErrNotAFunction = 24,
-    kErrSyntax = 25, // object-literal text that does not parse
-    kErrNoEventTarget = 32,
+    kErrSyntax = 25,      // object-literal text that does not parse
+    kErrNotPossible = 32, // an operation the object cannot do now (not an event target, no clone)
     kErrOutOfRange = 41,
     kErrReadOnly = 46,
     kErrBadGeometry = 47,

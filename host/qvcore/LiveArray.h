@@ -5,6 +5,7 @@
 #include "qvcore/Array.h"
 #include "qvcore/LiveObject.h"
 
+#include "qvcore/FourCC.h"
 #include <cstdint>
 
 namespace QvCore {
@@ -13,11 +14,11 @@ namespace QvCore {
 // script name is "length". Interface ids: ' col' answers the LiveArray, ' arr' its Array.
 class LiveArray : public LiveObject {
 public:
-    static constexpr std::uint32_t kCollectionID = ' col';
-    static constexpr std::uint32_t kArrayID = ' arr';
+    static constexpr std::uint32_t kCollectionID = fourCC(" col");
+    static constexpr std::uint32_t kArrayID = fourCC(" arr");
 
     // The class name is taken by value, so that a temporary name is moved in, not copied.
-    explicit LiveArray(String className = "Collection", std::uint32_t lengthID = 'lnth');
+    explicit LiveArray(String className = "Collection", std::uint32_t lengthID = fourCC("lnth"));
 
     Array& getArray() { return mItems; }
     const Array& getArray() const { return mItems; }

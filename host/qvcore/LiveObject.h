@@ -9,6 +9,7 @@
 #include "qvcore/SparseArray.h"
 #include "qvcore/String.h"
 
+#include "qvcore/FourCC.h"
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -39,8 +40,8 @@ class MemberStore;
 // by-name forms visible.
 class LiveObject : public LiveBase, public Broadcaster, public Listener {
 public:
-    static constexpr std::uint32_t kMsgInvalidated = 'loIw';
-    static constexpr std::uint32_t kMsgDeleted = 'DELE';
+    static constexpr std::uint32_t kMsgInvalidated = fourCC("loIw");
+    static constexpr std::uint32_t kMsgDeleted = fourCC("DELE");
     static constexpr std::uint32_t kFactoryFlags = 0x10000; // a constructible class
 
     // An empty class name is allowed; plain objects made by the runtime are of class "Object".

@@ -39,9 +39,12 @@ enum InfoType : std::uint32_t {
 // Flag and mask words the runtime reads.
 enum LiveFlags : std::uint32_t {
     kFlagKindMask = 0x7,
-    kFlagAlias = 0x80,
+    kFlagInternal = 0x20,          // a row of the object's own machinery
+    kFlagElementMember = 0x40,     // a member of an element or of a value object a script holds
+    kFlagAlias = 0x80,             // a second name for an id that another row names
     kFlagTypeMask = 0xffff,        // the InfoType half of a flags word
     kFlagSelectionMask = 0xff0000, // a masked look-up sees a row when they share a bit
+    kFlagSelectFirst = 0x10000,    // the first selection bit alone
     // Masks for enumerate and getObjectProperties (a mask without the first two takes both):
     kEnumDeclared = 0x20000000, // rows of property tables
     kEnumDynamic = 0x40000000,  // members created at run time (puts by name, createIDForName)

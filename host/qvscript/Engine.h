@@ -7,6 +7,7 @@
 #include "qvcore/String.h"
 #include "qvcore/Variant.h"
 
+#include "qvcore/FourCC.h"
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -33,7 +34,7 @@ struct ScriptFailure {
 // Copying is deleted: listeners and values hold the engine by identity.
 class Engine : public QvCore::Broadcaster {
 public:
-    static constexpr std::uint32_t kMsgShutdown = 'enSh';
+    static constexpr std::uint32_t kMsgShutdown = QvCore::fourCC("enSh");
     // Bytes one heap may hold; allocations beyond fail and end as script errors.
     static constexpr std::size_t kDefaultMemoryLimit = 512u << 20;
 

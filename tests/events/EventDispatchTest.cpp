@@ -317,7 +317,7 @@ TEST_F(EventDispatch, CppDispatchToAnObjectWithoutTargetAndOutOfTheScript) {
     QvCore::LiveObject plain("Plain");
     auto* event = new WzEventObject("ping", true, true, true);
     QvCore::Error error;
-    EXPECT_EQ(event->dispatch(plain, &error), QvCore::kErrNoEventTarget);
+    EXPECT_EQ(event->dispatch(plain, &error), QvCore::kErrNotPossible);
     EXPECT_EQ(event->getTarget(), nullptr);
     run("button.addEventListener('ping', function (e) { log.push(e.type); e.preventDefault(); });");
     EXPECT_EQ(event->dispatch(*mButton, &error), 0);

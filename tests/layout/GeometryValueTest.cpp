@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "qvcore/FourCC.h"
 #include <functional>
 #include <limits>
 #include <string>
@@ -227,8 +228,9 @@ TEST(GeometryValue, LengthIsFixed) {
 TEST(GeometryValue, UnknownMembersGiveNotHandled) {
     Held<Margins> margins(new Margins());
     QvCore::Variant value;
-    EXPECT_EQ(margins->get(std::uint32_t('wdth'), value), QvCore::kErrNotHandled);
-    EXPECT_EQ(margins->put(std::uint32_t('x   '), QvCore::Variant(1)), QvCore::kErrNotHandled);
+    EXPECT_EQ(margins->get(std::uint32_t(QvCore::fourCC("wdth")), value), QvCore::kErrNotHandled);
+    EXPECT_EQ(margins->put(std::uint32_t(QvCore::fourCC("x   ")), QvCore::Variant(1)),
+              QvCore::kErrNotHandled);
 }
 
 TEST(GeometryValue, NegativeDimensionReadsBackSigned) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "qvcore/FourCC.h"
 #include <functional>
 #include <regex>
 
@@ -292,7 +293,7 @@ TEST_F(ElementLifecycle, GetAsAnswersTheElementItsInterfaceWidgetAndControl) {
         {box, ElementBase::kContainerID, box},
         {button, ElementBase::kWidgetID, button->getWidget()},
         {button, ElementBase::kHostControlID, &widgetOf(*button).control},
-        {button, 'xxxx', nullptr},
+        {button, fourCC("xxxx"), nullptr},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.id);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "qvcore/FourCC.h"
 #include <string>
 
 namespace Trelis {
@@ -85,7 +86,7 @@ TEST(FrameworkInfo, ListBoxHeightFollowsItsItemsUpToFourRows) {
         SCOPED_TRACE(c.name);
         Element listBox("ListBox");
         if (c.items >= 0) {
-            auto* items = new QvCore::LiveArray("Collection", 'lnth');
+            auto* items = new QvCore::LiveArray("Collection", fourCC("lnth"));
             for (int i = 0; i < c.items; ++i)
                 items->getArray().append(QvCore::Variant(i));
             QvCore::Variant value;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "qvcore/FourCC.h"
 #include <vector>
 
 namespace Trelis {
@@ -19,7 +20,9 @@ class RecordingProperties : public SharedManagerUser<UIElementProperties> {
 public:
     RecordingProperties() : SharedManagerUser(sManager) {}
 
-    void initialize(ElementBase&) override { setDefaultValue('text', QvCore::Variant("default")); }
+    void initialize(ElementBase&) override {
+        setDefaultValue(QvCore::fourCC("text"), QvCore::Variant("default"));
+    }
     bool setViewProperty(ElementBase&, std::uint32_t id, const QvCore::Variant& value) override {
         pushes.push_back({id, value});
         return acceptPushes;
@@ -39,9 +42,9 @@ private:
 };
 
 const QvCore::LivePropertyInfo RecordingProperties::kRows[] = {
-    {"text", 'text', 0xff0042, "string"},
-    {"bounds", 'bnds', 0xff0042, "Bounds"},
-    {"placement", 'bnds', 0xff00c2, nullptr},
+    {"text", QvCore::fourCC("text"), 0xff0042, "string"},
+    {"bounds", QvCore::fourCC("bnds"), 0xff0042, "Bounds"},
+    {"placement", QvCore::fourCC("bnds"), 0xff00c2, nullptr},
     {}, // end of table
 };
 SharedPropertyManager RecordingProperties::sManager(RecordingProperties::kRows);
@@ -74,7 +77,7 @@ TEST(UIElementProperties, DefaultReadsUntilAValueIsStoredAndOnlyChangesArePushed
     ElementWithComponent fixture;
     ElementBase& element = *fixture.element;
     EXPECT_EQ(read(element, "text"), QvCore::Variant("default"));
-    EXPECT_FALSE(element.isPropertyDefined('text'));
+    EXPECT_FALSE(element.isPropertyDefined(QvCore::fourCC("text")));
 
     ASSERT_EQ(element.put("text", QvCore::Variant("OK")), 0);
     EXPECT_EQ(read(element, "text"), QvCore::Variant("OK"));
@@ -83,7 +86,7 @@ TEST(UIElementProperties, DefaultReadsUntilAValueIsStoredAndOnlyChangesArePushed
 
     ASSERT_EQ(element.put("text", QvCore::Variant("OK")), 0);
     EXPECT_EQ(fixture.component->pushes.size(), 1u) << "an unchanged value is not pushed";
-    EXPECT_TRUE(element.isViewUpToDate('text'));
+    EXPECT_TRUE(element.isViewUpToDate(QvCore::fourCC("text")));
 }
 
 TEST(UIElementProperties, RefusedPushLeavesTheMemberStale) {
@@ -91,11 +94,11 @@ TEST(UIElementProperties, RefusedPushLeavesTheMemberStale) {
     fixture.component->acceptPushes = false;
     ASSERT_EQ(fixture.element->put("text", QvCore::Variant("A")), 0);
     EXPECT_EQ(read(*fixture.element, "text"), QvCore::Variant("A")) << "the value is stored";
-    EXPECT_FALSE(fixture.element->isViewUpToDate('text'));
+    EXPECT_FALSE(fixture.element->isViewUpToDate(QvCore::fourCC("text")));
 
     fixture.component->acceptPushes = true;
     ASSERT_EQ(fixture.element->put("text", QvCore::Variant("B")), 0);
-    EXPECT_TRUE(fixture.element->isViewUpToDate('text'));
+    EXPECT_TRUE(fixture.element->isViewUpToDate(QvCore::fourCC("text")));
 }
 
 TEST(UIElementProperties, SecondNameReachesTheSameMember) {
@@ -111,11 +114,11 @@ TEST(UIElementProperties, NonElementGetsMinus33WithTheId) {
     auto* plain = new QvCore::LiveObject("Object");
     QvCore::Variant value("untouched");
     QvCore::Error error;
-    EXPECT_EQ(component->get(*plain, 'text', value, &error), -33);
+    EXPECT_EQ(component->get(*plain, QvCore::fourCC("text"), value, &error), -33);
     EXPECT_TRUE(value.isUndefined());
-    EXPECT_EQ(component->put(*plain, 'text', QvCore::Variant("x"), &error), -33);
+    EXPECT_EQ(component->put(*plain, QvCore::fourCC("text"), QvCore::Variant("x"), &error), -33);
     ASSERT_EQ(error.size(), 2u);
-    EXPECT_EQ(error[0].memberID, std::uint32_t('text'));
+    EXPECT_EQ(error[0].memberID, std::uint32_t(QvCore::fourCC("text")));
     EXPECT_TRUE(component->pushes.empty());
     plain->release();
     component->release();

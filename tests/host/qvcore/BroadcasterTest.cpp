@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "qvcore/FourCC.h"
 #include <functional>
 #include <memory>
 
@@ -26,13 +27,13 @@ private:
 
 TEST(Broadcaster, EveryListenerHearsOnceAndConsumptionIsReported) {
     Broadcaster source;
-    Hook a, b([](DataMessage&m) { return m.getID() == 'WzXt'; });
+    Hook a, b([](DataMessage&m) { return m.getID() == fourCC("WzXt"); });
     source.addListener(&a);
     source.addListener(&b);
     source.addListener(&a);
     EXPECT_EQ(source.getListenerCount(), 2);
-    EXPECT_TRUE(source.broadcast('WzXt'));
-    EXPECT_FALSE(source.broadcast('WzLc'));
+    EXPECT_TRUE(source.broadcast(fourCC("WzXt")));
+    EXPECT_FALSE(source.broadcast(fourCC("WzLc")));
     EXPECT_EQ(a.count, 2);
     EXPECT_EQ(b.count, 2);
 }
@@ -53,12 +54,12 @@ TEST(Broadcaster, ListenersMayRemoveThemselvesAndOthersDuringABroadcast) {
     });
     for (Listener* l : std::initializer_list<Listener*>{&first, &second, &third, &adder})
         source.addListener(l);
-    source.broadcast('WzXt');
+    source.broadcast(fourCC("WzXt"));
     EXPECT_EQ(first.count, 1);
     EXPECT_EQ(second.count, 0);
     EXPECT_EQ(third.count, 1);
     EXPECT_EQ(late.count, 0);
-    source.broadcast('WzXt');
+    source.broadcast(fourCC("WzXt"));
     EXPECT_EQ(first.count, 1);
     EXPECT_EQ(third.count, 2);
     EXPECT_EQ(late.count, 1);
@@ -74,7 +75,7 @@ TEST(Broadcaster, ABroadcasterDestroyedByItsListenerStopsItsBroadcast) {
     Hook after;
     source->addListener(&killer);
     source->addListener(&after);
-    EXPECT_TRUE(source->broadcast('DELE'));
+    EXPECT_TRUE(source->broadcast(fourCC("DELE")));
     EXPECT_EQ(after.count, 0);
     // killer's destructor would touch the dead source had it not been forgotten (ASan sees it).
 }
@@ -86,7 +87,7 @@ TEST(Broadcaster, EachSideForgetsTheOtherWhenDestroyed) {
         source.addListener(&gone);
     }
     EXPECT_EQ(source.getListenerCount(), 0);
-    source.broadcast('WzXt'); // nothing left to call
+    source.broadcast(fourCC("WzXt")); // nothing left to call
     Hook stays;
     {
         Broadcaster temporary;
@@ -99,9 +100,9 @@ TEST(Broadcaster, EachSideForgetsTheOtherWhenDestroyed) {
 TEST(DataMessage, CarriesItsIdDataAndSenderToOneListener) {
     int payload = 7;
     Broadcaster sender;
-    DataMessage message('WzCE', &payload, &sender);
+    DataMessage message(fourCC("WzCE"), &payload, &sender);
     Hook hook([&](DataMessage& m) {
-        return m.getID() == 'WzCE' && m.getData() == &payload && m.getSender() == &sender;
+        return m.getID() == fourCC("WzCE") && m.getData() == &payload && m.getSender() == &sender;
     });
     EXPECT_TRUE(message.send(hook));
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "qvcore/FourCC.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -98,7 +99,7 @@ TEST_F(FileTest, Utf8TextRoundTripsAndRefusesUnpairedSurrogates) {
 TEST_F(FileTest, AppendsAtTheEndLikeTheLog) {
     writeBytes("log.txt", "1[0]: first\n");
     File file{FileSpec(path("log.txt"))};
-    ASSERT_EQ(file.open("e", 'TEXT', 'CWIE'), 0);
+    ASSERT_EQ(file.open("e", QvCore::fourCC("TEXT"), QvCore::fourCC("CWIE")), 0);
     ASSERT_EQ(file.flush(), 0);
     ASSERT_EQ(file.seek(0, File::SeekFrom::End), 0);
     ASSERT_EQ(file.write("2[1]: second\n", true), 0);

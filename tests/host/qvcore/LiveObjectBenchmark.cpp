@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "qvcore/FourCC.h"
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -85,7 +86,7 @@ struct Element {
             object->addComponent(component);
             component->release();
         }
-        object->put('c3m4', Variant(12.0));
+        object->put(fourCC("c3m4"), Variant(12.0));
     }
     ~Element() { object->release(); }
     std::vector<std::string> names;
@@ -127,7 +128,8 @@ void BM_GetByIdOnComponent(benchmark::State& state) {
     Element element;
     Variant value;
     run(
-        state, [&] { benchmark::DoNotOptimize(element.object->get('c3m4', value, nullptr)); },
+        state,
+        [&] { benchmark::DoNotOptimize(element.object->get(fourCC("c3m4"), value, nullptr)); },
         true);
 }
 BENCHMARK(BM_GetByIdOnComponent);
@@ -136,7 +138,8 @@ void BM_PutByIdOnComponent(benchmark::State& state) {
     Element element;
     Variant value(3.0);
     run(
-        state, [&] { benchmark::DoNotOptimize(element.object->put('c3m4', value, nullptr)); },
+        state,
+        [&] { benchmark::DoNotOptimize(element.object->put(fourCC("c3m4"), value, nullptr)); },
         false);
 }
 BENCHMARK(BM_PutByIdOnComponent);

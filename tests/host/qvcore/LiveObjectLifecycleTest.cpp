@@ -2,6 +2,7 @@
 // equality, clone and construction through factories.
 #include "LiveTestSupport.h"
 
+#include "qvcore/FourCC.h"
 #include <gtest/gtest.h>
 
 using namespace QvCore;
@@ -56,7 +57,7 @@ TEST(Lifecycle, InvalidateBroadcastsOnceAndDestructionSendsDeleteWhileWhole) {
     object->revalidate();
     EXPECT_TRUE(object->isValid());
     object->release();
-    EXPECT_EQ(recorder.ids, (std::vector<std::uint32_t>{'loIw', 'DELE'}));
+    EXPECT_EQ(recorder.ids, (std::vector<std::uint32_t>{fourCC("loIw"), fourCC("DELE")}));
     EXPECT_EQ(recorder.classNames.back(), String("Derived")); // the derived part still existed
 }
 
@@ -81,7 +82,7 @@ TEST(Lifecycle, ListenersForgetAnObjectDestroyedWithoutRelease) {
         onStack.addListener(&recorder);
         EXPECT_TRUE(recorder.isListeningTo(onStack));
     }
-    EXPECT_EQ(recorder.ids, (std::vector<std::uint32_t>{'DELE'}));
+    EXPECT_EQ(recorder.ids, (std::vector<std::uint32_t>{fourCC("DELE")}));
 }
 
 // A value object that writes itself back into its owner, as geometry values do.
@@ -90,7 +91,7 @@ public:
     Size() : LiveObject("Dimension") {}
     using LiveObject::put;
     int put(std::uint32_t id, const Variant& value, Error* error) override {
-        if (id != 'wdth') return LiveObject::put(id, value, error);
+        if (id != fourCC("wdth")) return LiveObject::put(id, value, error);
         width = value.getInteger();
         return invokeAutostore(error);
     }
@@ -103,7 +104,7 @@ public:
     int put(std::uint32_t id, const Variant& value, Error* error) override {
         stored.push_back(id);
         lastWidth = dynamic_cast<Size*>(value.getLiveObject())->width;
-        return id == 'bad ' ? setError(kErrBadArgument, id, error) : 0;
+        return id == fourCC("bad ") ? setError(kErrBadArgument, id, error) : 0;
     }
     std::vector<std::uint32_t> stored;
     int lastWidth = -1;
@@ -113,13 +114,13 @@ TEST(Autostore, AChangedFieldPutsTheWholeValueBackIntoItsOwner) {
     Held<Owner> owner(new Owner());
     Held<Size> size(new Size());
     EXPECT_EQ(size->invokeAutostore(nullptr), 0); // not bound: nothing to do
-    size->setAutostore(*owner, 'size');
-    EXPECT_EQ(size->put('wdth', Variant(30), nullptr), 0);
-    EXPECT_EQ(owner->stored, (std::vector<std::uint32_t>{'size'}));
+    size->setAutostore(*owner, fourCC("size"));
+    EXPECT_EQ(size->put(fourCC("wdth"), Variant(30), nullptr), 0);
+    EXPECT_EQ(owner->stored, (std::vector<std::uint32_t>{fourCC("size")}));
     EXPECT_EQ(owner->lastWidth, 30);
-    size->setAutostore(*owner, 'bad ');
+    size->setAutostore(*owner, fourCC("bad "));
     Error error;
-    EXPECT_EQ(size->put('wdth', Variant(31), &error), kErrBadArgument);
+    EXPECT_EQ(size->put(fourCC("wdth"), Variant(31), &error), kErrBadArgument);
     EXPECT_EQ(error.getCode(), kErrBadArgument);
 }
 
@@ -127,10 +128,10 @@ TEST(Autostore, TheBindingEndsWithItsOwner) {
     Held<Size> size(new Size());
     {
         auto* owner = new Owner();
-        size->setAutostore(*owner, 'size');
+        size->setAutostore(*owner, fourCC("size"));
         owner->release();
     }
-    EXPECT_EQ(size->put('wdth', Variant(5), nullptr), 0);
+    EXPECT_EQ(size->put(fourCC("wdth"), Variant(5), nullptr), 0);
 }
 
 TEST(Equality, LiveObjectsCompareThroughTheirOwnOperator) {

@@ -2,6 +2,7 @@
 #include "qvcore/LivePropertyManager.h"
 #include "qvcore/ErrorCodes.h"
 
+#include "qvcore/FourCC.h"
 #include <gtest/gtest.h>
 
 using namespace QvCore;
@@ -9,14 +10,14 @@ using namespace QvCore;
 namespace {
 
 const LivePropertyInfo kRows[] = {
-    {"bounds", 'bnds', 0xff0042, "Bounds"},
-    {"placement", 'bnds', 0xff00c2, nullptr},
+    {"bounds", fourCC("bnds"), 0xff0042, "Bounds"},
+    {"placement", fourCC("bnds"), 0xff00c2, nullptr},
     {"keyboardState", 0, 0x10001, "Object"},
-    {nullptr, 'name', 0x21, nullptr},
-    {"hide", 'hide', 0x11, nullptr},
-    {"show", 'show', 0xff0045, "undefined"},
+    {nullptr, fourCC("name"), 0x21, nullptr},
+    {"hide", fourCC("hide"), 0x11, nullptr},
+    {"show", fourCC("show"), 0xff0045, "undefined"},
     {},
-    {"afterTheEnd", 'aftr', 0xff0042, nullptr}, // not part of the table
+    {"afterTheEnd", fourCC("aftr"), 0xff0042, nullptr}, // not part of the table
 };
 
 TEST(LivePropertyManager, MapsNamesAndIdsWithAliasesAndMasks) {
@@ -27,9 +28,12 @@ TEST(LivePropertyManager, MapsNamesAndIdsWithAliasesAndMasks) {
         int code;
         std::uint32_t id;
     };
-    const NameCase kNames[] = {
-        {"bounds", 0, 'bnds'}, {"placement", 0, 'bnds'},           {"keyboardState", 0, 0},
-        {"hide", 0, 'hide'},   {"afterTheEnd", kErrNotHandled, 0}, {"Bounds", kErrNotHandled, 0}};
+    const NameCase kNames[] = {{"bounds", 0, fourCC("bnds")},
+                               {"placement", 0, fourCC("bnds")},
+                               {"keyboardState", 0, 0},
+                               {"hide", 0, fourCC("hide")},
+                               {"afterTheEnd", kErrNotHandled, 0},
+                               {"Bounds", kErrNotHandled, 0}};
     for (const auto& c : kNames) {
         SCOPED_TRACE(c.name);
         std::uint32_t id = 0xdead;
@@ -43,9 +47,12 @@ TEST(LivePropertyManager, MapsNamesAndIdsWithAliasesAndMasks) {
         std::uint32_t mask;
         const char* name; // null: no name for that mask
     };
-    const IdCase kIds[] = {{'bnds', 0xff0000, "bounds"}, {0, 0x10000, "keyboardState"},
-                           {0, 0x20000, nullptr},        {'hide', 0xff0000, nullptr},
-                           {'hide', 0, "hide"},          {'name', 0, nullptr}};
+    const IdCase kIds[] = {{fourCC("bnds"), 0xff0000, "bounds"},
+                           {0, 0x10000, "keyboardState"},
+                           {0, 0x20000, nullptr},
+                           {fourCC("hide"), 0xff0000, nullptr},
+                           {fourCC("hide"), 0, "hide"},
+                           {fourCC("name"), 0, nullptr}};
     for (const auto& c : kIds) {
         SCOPED_TRACE(c.id);
         String name;
@@ -54,12 +61,12 @@ TEST(LivePropertyManager, MapsNamesAndIdsWithAliasesAndMasks) {
             EXPECT_EQ(name, String(c.name));
         }
     }
-    EXPECT_EQ(manager.getType('bnds'), InfoType(0x42));
-    EXPECT_EQ(manager.getType('name'), InfoType(0x21));
-    EXPECT_EQ(manager.getType('none'), kInfoNone);
+    EXPECT_EQ(manager.getType(fourCC("bnds")), InfoType(0x42));
+    EXPECT_EQ(manager.getType(fourCC("name")), InfoType(0x21));
+    EXPECT_EQ(manager.getType(fourCC("none")), kInfoNone);
     std::vector<std::uint32_t> ids;
     manager.enumerate(ids, 0x20ff0000);
-    EXPECT_EQ(ids, (std::vector<std::uint32_t>{'bnds', 0, 'show'}));
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{fourCC("bnds"), 0, fourCC("show")}));
 }
 
 TEST(LivePropertyManager, RegisteredRowsAddNamesAndMoveRepublishedOnes) {
@@ -73,7 +80,7 @@ TEST(LivePropertyManager, RegisteredRowsAddNamesAndMoveRepublishedOnes) {
     EXPECT_EQ(id, 0x80000020u);
     EXPECT_FALSE(manager.hasID(0x80000010));
     EXPECT_EQ(manager.getIDForName("placement", id), 0); // the others keep their places
-    EXPECT_EQ(id, std::uint32_t('bnds'));
+    EXPECT_EQ(id, std::uint32_t(fourCC("bnds")));
 }
 
 TEST(LivePropertySpec, ReadsPropertyAndMethodSpecifications) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "qvcore/FourCC.h"
 #include <string>
 
 using QvCore::Array;
@@ -47,7 +48,7 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t kLockedID = 'lock';
+    static constexpr std::uint32_t kLockedID = QvCore::fourCC("lock");
     std::string& mLog;
 };
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "qvcore/FourCC.h"
 #include <map>
 #include <random>
 
@@ -20,7 +21,7 @@ TEST(SparseArray, AgreesWithAMapOverRandomStoresAndRemovals) {
     std::mt19937 random(7);
     for (int step = 0; step < 20000; ++step) {
         // Few distinct keys, so that removals hit and probe runs wrap around.
-        std::uint32_t id = 'a000' + random() % 300;
+        std::uint32_t id = fourCC("a000") + random() % 300;
         if (random() % 3 == 0) {
             EXPECT_EQ(sparse.remove(id), reference.erase(id) == 1);
         } else {
@@ -33,7 +34,7 @@ TEST(SparseArray, AgreesWithAMapOverRandomStoresAndRemovals) {
         ASSERT_NE(sparse.find(id), nullptr);
         EXPECT_EQ(*sparse.find(id), value);
     }
-    EXPECT_EQ(sparse.get('zzzz'), 0); // an id without entry reads as the default
+    EXPECT_EQ(sparse.get(fourCC("zzzz")), 0); // an id without entry reads as the default
     EXPECT_TRUE(sparse.contains(reference.begin()->first));
 }
 

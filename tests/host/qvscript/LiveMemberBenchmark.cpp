@@ -10,11 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "qvcore/FourCC.h"
 #include <cstdlib>
 
 namespace {
 
-constexpr std::uint32_t kValueID = 'valu';
+constexpr std::uint32_t kValueID = QvCore::fourCC("valu");
 constexpr int kReadsPerCall = 1000;
 
 const QvCore::LivePropertyInfo kRows[] = {

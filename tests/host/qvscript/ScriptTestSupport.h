@@ -13,18 +13,19 @@
 
 #include <gtest/gtest.h>
 
+#include "qvcore/FourCC.h"
 #include <memory>
 #include <string>
 
 namespace QvScriptTest {
 
 enum ItemMember : std::uint32_t {
-    kItemValue = 'valu',
-    kItemLabel = 'labl',
-    kItemCalls = 'cals',
-    kItemTwice = 'twic',
-    kItemFail = 'fail',
-    kItemSecret = 'scrt',
+    kItemValue = QvCore::fourCC("valu"),
+    kItemLabel = QvCore::fourCC("labl"),
+    kItemCalls = QvCore::fourCC("cals"),
+    kItemTwice = QvCore::fourCC("twic"),
+    kItemFail = QvCore::fourCC("fail"),
+    kItemSecret = QvCore::fourCC("scrt"),
 };
 
 // A live object of class "TestItem" (or another name) with one component answering: value
