@@ -2,6 +2,7 @@
 #include "events/EventObject.h"
 
 #include "events/EventTarget.h"
+#include "model/LiveObjectRef.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/Time.h"
@@ -18,6 +19,28 @@ constexpr int kErrOutOfMemory = -28;
 constexpr int kErrDispatchFailed = -29;
 
 } // namespace
+
+// One dispatch's hold on the event, undone on every exit, also when an exception passes that
+// dispatch does not catch: the target and the stop flag cleared, the event free to be dispatched
+// again, and the reference that kept it alive dropped last.
+class EventObject::DispatchScope {
+public:
+    DispatchScope(EventObject& event, QvCore::LiveObject& target) : mKeep(&event), mEvent(event) {
+        mEvent.mDispatching = true;
+        mEvent.setTarget(&target);
+    }
+    ~DispatchScope() {
+        mEvent.setTarget(nullptr);
+        mEvent.mStopped = false;
+        mEvent.mDispatching = false;
+    }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+
+private:
+    Trelis::LiveObjectRef mKeep; // a listener may drop the script's last reference
+    EventObject& mEvent;
+};
 
 EventObject::EventObject(const QvCore::String& className)
     : EventObject(className, "event", true, false, false) {}
@@ -60,9 +83,7 @@ int EventObject::dispatch(QvCore::LiveObject& target, QvCore::Error* error) {
     }
     if (!EventTarget::getEventTargetComponent(target))
         return setError(QvCore::kErrNoEventTarget, 0, error);
-    QvCore::LiveObject::addRef(); // a listener may drop the script's last reference
-    mDispatching = true;
-    setTarget(&target);
+    DispatchScope scope(*this, target);
     int code = 0;
     try {
         code = EventTarget::dispatchThroughPath(*this, target, error);
@@ -72,10 +93,7 @@ int EventObject::dispatch(QvCore::LiveObject& target, QvCore::Error* error) {
         // Not `...`: the engine's own unwinding must pass through untouched.
         code = kErrDispatchFailed;
     }
-    setTarget(nullptr);
-    mDispatching = false;
     if (code < 0 && error) error->push(code);
-    QvCore::LiveObject::release();
     return code;
 }
 
