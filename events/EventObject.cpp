@@ -3,6 +3,7 @@
 
 #include "events/EventTarget.h"
 #include "model/ErrorCodes.h"
+#include "model/LiveObjectRef.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/Time.h"
@@ -12,6 +13,28 @@
 #include <new>
 
 namespace QvObjects {
+
+// One dispatch's hold on the event, undone on every exit, also when an exception passes that
+// dispatch does not catch: the target and the stop flag cleared, the event free to be dispatched
+// again, and the reference that kept it alive dropped last.
+class EventObject::DispatchScope {
+public:
+    DispatchScope(EventObject& event, QvCore::LiveObject& target) : mKeep(&event), mEvent(event) {
+        mEvent.mDispatching = true;
+        mEvent.setTarget(&target);
+    }
+    ~DispatchScope() {
+        mEvent.setTarget(nullptr);
+        mEvent.mStopped = false;
+        mEvent.mDispatching = false;
+    }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+
+private:
+    Trelis::LiveObjectRef mKeep; // a listener may drop the script's last reference
+    EventObject& mEvent;
+};
 
 EventObject::EventObject(const QvCore::String& className)
     : EventObject(className, "event", true, false, false) {}
@@ -54,9 +77,7 @@ int EventObject::dispatch(QvCore::LiveObject& target, QvCore::Error* error) {
     }
     if (!EventTarget::getEventTargetComponent(target))
         return setError(QvCore::kErrNotPossible, 0, error);
-    QvCore::LiveObject::addRef(); // a listener may drop the script's last reference
-    mDispatching = true;
-    setTarget(&target);
+    DispatchScope scope(*this, target);
     int code = 0;
     try {
         code = EventTarget::dispatchThroughPath(*this, target, error);
@@ -66,10 +87,7 @@ int EventObject::dispatch(QvCore::LiveObject& target, QvCore::Error* error) {
         // Not `...`: the engine's own unwinding must pass through untouched.
         code = Trelis::kErrDispatchFailed;
     }
-    setTarget(nullptr);
-    mDispatching = false;
     if (code < 0 && error) error->push(code);
-    QvCore::LiveObject::release();
     return code;
 }
 

@@ -35,8 +35,9 @@ public:
 
     // Runs the event through the target's path: 0 or the target phase's script error code;
     // kErrNotPossible when the target has no event-target component, -28 out of memory, -29
-    // any other failure, 1 when the event is already being dispatched (its listeners may not
-    // dispatch it again). The target is cleared again in every case.
+    // any other std::exception, 1 when the event is already being dispatched (its listeners may
+    // not dispatch it again). Other exceptions pass on; once the event runs, its target and stop
+    // flag are cleared again on every exit.
     virtual int dispatch(QvCore::LiveObject& target, QvCore::Error* error = nullptr);
     // Withdraws the class's factory from the runtime and from every script engine.
     virtual void unregisterClass();
@@ -68,7 +69,13 @@ public:
     // Only a cancelable event can be prevented.
     void preventDefault() { mDefaultPrevented = mCancelable; }
 
+protected:
+    // For the initialisers: a re-initialised event starts unprevented.
+    void clearDefaultPrevented() { mDefaultPrevented = false; }
+
 private:
+    class DispatchScope;
+
     QvCore::String mType;
     Phase mPhase = kNotDispatching;
     double mTimeStamp = 0;

@@ -81,6 +81,7 @@ int WzEventObject::initEvent(const QvCore::Array& args, QvCore::Error* error) {
     setType(args[0].toString());
     if (args[1].isDefined()) setBubbles(args[1].toBoolean());
     if (args[2].isDefined()) setCancelable(args[2].toBoolean());
+    clearDefaultPrevented();
     touchTimeStamp();
     return 0;
 }

@@ -166,8 +166,13 @@ int ElementBase::showOrHideChildren(bool show, QvCore::Error* error) {
         if (!record[static_cast<std::size_t>(i)]) continue;
         ElementBase* child = mChildren[i];
         LiveObjectRef keepChild(child);
-        if (const int code = child->call(kWzProperty_Show, QvCore::Array(), ignored, error))
+        if (const int code = child->call(kWzProperty_Show, QvCore::Array(), ignored, error)) {
+            // This child and those after it stay recorded, for the next show to retry.
+            mHiddenChildren = std::move(record);
+            mHidingChildren = true;
             return code;
+        }
+        record[static_cast<std::size_t>(i)] = false;
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "events/EventObject.h"
 #include "events/WzEventObject.h"
+#include "model/RuntimeError.h"
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
@@ -203,22 +204,56 @@ TEST_F(EventDispatch, AMissingHandlerIsAskedForAndUsedFromTheNextDispatch) {
 }
 
 TEST_F(EventDispatch, AFailureInsideDispatchCleansUpAndIsReported) {
-    mGroup->failHandlerRequests(true);
-    run("group.addEventListener('ping', undefined);");
-    auto* event = new WzEventObject("ping", true, true, true);
-    QvCore::Error error;
-    EXPECT_EQ(event->dispatch(*mButton, &error), -29);
-    EXPECT_EQ(error.getCode(), -29);
-    EXPECT_EQ(event->getTarget(), nullptr);
-    EXPECT_EQ(event->getCurrentTarget(), nullptr);
-    EXPECT_EQ(event->getPhase(), QvObjects::EventObject::kNotDispatching);
-    EXPECT_FALSE(event->isDispatching());
-    event->release();
-    // The group's list is no longer marked: an addition is live at once.
-    mGroup->failHandlerRequests(false);
-    run("group.addEventListener('ping', logger('after'));"
-        "button.dispatchEvent(make('ping', true, true));");
-    EXPECT_EQ(log(), "after");
+    using Failure = TestEventNode::Failure;
+    struct Case {
+        const char* name;
+        Failure handlerRequest; // the group's, asked for its missing handler
+        Failure parentRead;     // the group's, while the path is built
+    };
+    const Case kCases[] = {
+        {"std::exception asking for a handler", Failure::kStdException, Failure::kNone},
+        {"std::exception reading the parent", Failure::kNone, Failure::kStdException},
+        {"RuntimeError asking for a handler", Failure::kRuntimeError, Failure::kNone},
+        {"RuntimeError reading the parent", Failure::kNone, Failure::kRuntimeError},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        mGroup->failHandlerRequests(c.handlerRequest);
+        mGroup->failParentReads(c.parentRead);
+        run("group.addEventListener('ping', undefined);");
+        auto* event = new WzEventObject("ping", true, true, true);
+        QvCore::Error error;
+        if (c.handlerRequest == Failure::kRuntimeError || c.parentRead == Failure::kRuntimeError) {
+            // Not a std::exception: dispatch passes it on to the caller's boundary.
+            EXPECT_THROW(event->dispatch(*mButton, &error), RuntimeError);
+        } else {
+            EXPECT_EQ(event->dispatch(*mButton, &error), -29);
+            EXPECT_EQ(error.getCode(), -29);
+        }
+        EXPECT_EQ(event->getTarget(), nullptr);
+        EXPECT_EQ(event->getCurrentTarget(), nullptr);
+        EXPECT_EQ(event->getPhase(), QvObjects::EventObject::kNotDispatching);
+        EXPECT_FALSE(event->isDispatching());
+        EXPECT_EQ(event->getRefCount(), 1) << "the dispatch's own reference is dropped";
+        // The group's list is no longer marked (an addition is live at once), and the same
+        // event can be dispatched again.
+        mGroup->failHandlerRequests(Failure::kNone);
+        mGroup->failParentReads(Failure::kNone);
+        run("group.addEventListener('ping', logger('after'));");
+        EXPECT_EQ(event->dispatch(*mButton, &error), 0);
+        EXPECT_EQ(log(), "after");
+        event->release();
+    }
+}
+
+TEST_F(EventDispatch, AStoppedEventRunsItsListenersAgainInTheNextDispatch) {
+    run(kListen);
+    run("listen(group, false, 'gb', 'stop'); listen(window, false, 'wb');"
+        "var evt = make('ping', true, true);"
+        "button.dispatchEvent(evt); log.push('|'); button.dispatchEvent(evt);");
+    EXPECT_EQ(log(), "gb | gb");
 }
 
 TEST_F(EventDispatch, DuplicatesAreTheSameFunctionTypeCaptureAndEngine) {

@@ -9,6 +9,7 @@
 #include "qvcore/Time.h"
 
 #include <clocale>
+#include <string>
 
 namespace Trelis {
 namespace {
@@ -115,6 +116,30 @@ TEST_F(EventObjects, InitialisersDoNothingWhileTheEventIsDispatched) {
         "});"
         "var e = make('ping', true, true); button.dispatchEvent(e);");
     EXPECT_EQ(run("seen").getString().toUTF8(), "ping,true,true");
+}
+
+TEST_F(EventObjects, InitialisersClearAnEarlierPreventDefault) {
+    struct Case {
+        const char* className;
+        const char* init; // initialises `e` as a bubbling, cancelable 'ping'
+    };
+    const Case kCases[] = {
+        {"Event", "e.initEvent('ping', true, true)"},
+        {"UIEvent", "e.initUIEvent('ping', true, true, null, 0)"},
+        {"KeyboardEvent", "e.initKeyboardEvent('ping', true, true, null, 'Enter', '', 0)"},
+        {"MouseEvent", "e.initMouseEvent('ping', true, true, null, 0)"},
+    };
+    run("var prevent; button.addEventListener('ping', function (e) {"
+        "  if (prevent) e.preventDefault(); });");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.className);
+        const std::string script = std::string("var e = events.createEvent('") + c.className +
+                                   "'); prevent = true; " + c.init +
+                                   "; var first = button.dispatchEvent(e);"
+                                   "prevent = false; " +
+                                   c.init + "; [first, button.dispatchEvent(e)].join()";
+        EXPECT_EQ(run(script.c_str()).toString().toUTF8(), "false,true");
+    }
 }
 
 TEST_F(EventObjects, ToolkitMadeKeyboardEvents) {

@@ -9,7 +9,9 @@
 #include "events/WzEventProperties.h"
 #include "events/WzEventTarget.h"
 #include "events/WzUIEventProperties.h"
+#include "model/RuntimeError.h"
 #include "qvcore/Error.h"
+#include "qvcore/ErrorCodes.h"
 
 #include <stdexcept>
 
@@ -27,8 +29,19 @@ TestEventNode::~TestEventNode() {
     if (mParent) mParent->release();
 }
 
+namespace {
+
+void throwFailure(TestEventNode::Failure failure, const char* what) {
+    if (failure == TestEventNode::Failure::kStdException) throw std::runtime_error(what);
+    if (failure == TestEventNode::Failure::kRuntimeError)
+        throw RuntimeError(QvCore::kErrGeneral, QvCore::String(what));
+}
+
+} // namespace
+
 int TestEventNode::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
     if (id != WzEventTarget::kParentPropertyID) return QvCore::LiveObject::get(id, value, error);
+    throwFailure(mParentReadFailure, "parent read failed");
     value = mParent ? QvCore::Variant(mParent) : QvCore::Variant();
     return 0;
 }
@@ -43,7 +56,7 @@ bool TestEventNode::notify(QvCore::DataMessage& message) {
     if (message.getID() != QvObjects::EventMessage::kMsgGetHandler)
         return QvCore::LiveObject::notify(message);
     ++mHandlerRequests;
-    if (mFailHandlerRequests) throw std::runtime_error("handler request failed");
+    throwFailure(mHandlerRequestFailure, "handler request failed");
     if (mSuppliedHandler.isUndefined()) return false;
     static_cast<QvObjects::EventMessage&>(message).setHandler(mSuppliedHandler);
     return true;

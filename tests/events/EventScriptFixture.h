@@ -17,6 +17,10 @@ namespace Trelis {
 // undefined at the top. Created with one reference for the creator.
 class TestEventNode : public QvCore::LiveObject {
 public:
+    // How the node's handler requests or parent reads fail: not at all, with a std::exception,
+    // or with the toolkit's RuntimeError (which is no std::exception).
+    enum class Failure { kNone, kStdException, kRuntimeError };
+
     TestEventNode(const char* name, TestEventNode* parent);
     ~TestEventNode() override;
 
@@ -30,14 +34,15 @@ public:
     // the node answers that it has none.
     void setSuppliedHandler(const QvCore::Variant& handler) { mSuppliedHandler = handler; }
     int getHandlerRequests() const { return mHandlerRequests; }
-    // Makes the next handler request fail with a C++ exception.
-    void failHandlerRequests(bool fail) { mFailHandlerRequests = fail; }
+    void failHandlerRequests(Failure failure) { mHandlerRequestFailure = failure; }
+    void failParentReads(Failure failure) { mParentReadFailure = failure; }
     bool notify(QvCore::DataMessage& message) override;
 
 private:
     QvCore::Variant mSuppliedHandler;
     int mHandlerRequests = 0;
-    bool mFailHandlerRequests = false;
+    Failure mHandlerRequestFailure = Failure::kNone;
+    Failure mParentReadFailure = Failure::kNone;
     QvCore::String mName;
     QvCore::LiveObject* mParent; // counted
 };

@@ -425,5 +425,29 @@ TEST_F(ElementValues, HidingAGroupAndShowingItAgainReshowsOnlyWhatWasVisible) {
     window->release();
 }
 
+TEST_F(ElementValues, AChildWhoseShowFailsStaysRecordedForTheGroupsNextShow) {
+    TestElement* window = newWindow();
+    ElementBase* box = addChild(*window, "group");
+    ElementBase* buttons[] = {addChild(*box, "button"), addChild(*box, "button"),
+                              addChild(*box, "button")};
+    for (ElementBase* button : buttons)
+        button->put(kWzProperty_Visible, QvCore::Variant(true));
+    QvCore::Variant result;
+    ASSERT_EQ(box->call(kWzProperty_Hide, QvCore::Array(), result), 0);
+    buttons[1]->hideProperties({kWzProperty_Show}); // its show now fails
+    EXPECT_EQ(box->call(kWzProperty_Show, QvCore::Array(), result), QvCore::kErrNotHandled);
+    const bool afterFailure[] = {true, false, false};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(read(*buttons[i], kWzProperty_Visible).getBoolean(), afterFailure[i]) << i;
+
+    buttons[1]->hideProperties({});
+    buttons[0]->call(kWzProperty_Hide, QvCore::Array(), result); // shown already: not the group's
+    ASSERT_EQ(box->call(kWzProperty_Show, QvCore::Array(), result), 0);
+    const bool afterRetry[] = {false, true, true};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(read(*buttons[i], kWzProperty_Visible).getBoolean(), afterRetry[i]) << i;
+    window->release();
+}
+
 } // namespace
 } // namespace Trelis
