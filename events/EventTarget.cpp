@@ -169,7 +169,7 @@ public:
     EventPath() = default;
     EventPath(const EventPath&) = delete;
     EventPath& operator=(const EventPath&) = delete;
-    // Step 8, also when an exception passes: references dropped, lists unmarked.
+    // Step 6, also when an exception passes: references dropped, lists unmarked.
     ~EventPath() {
         for (PathNode& entry : mNodes) {
             --entry.list->depth;
@@ -187,7 +187,7 @@ public:
     bool isEmpty() const { return mNodes.empty(); }
     int size() const { return static_cast<int>(mNodes.size()); }
     const PathNode& operator[](int index) const { return mNodes[static_cast<std::size_t>(index)]; }
-    // Step 5: listeners added during the capture phase take part from here on.
+    // Step 3: listeners added during the capture phase take part from here on.
     void purgeLists() {
         for (PathNode& entry : mNodes) {
             --entry.list->depth;
@@ -276,7 +276,7 @@ void runPhase(const EventPath& path, EventObject& event, QvCore::LiveObject& tar
     }
 }
 
-// Step 8 for the event's own fields, also when an exception passes.
+// Step 6 for the event's own fields, also when an exception passes.
 struct EventReset {
     EventObject& event;
     ~EventReset() {
@@ -287,17 +287,21 @@ struct EventReset {
 
 } // namespace
 
+// Steps: 1 the path, its nodes held and their lists marked; 2 the capture phase, outside in;
+// 3 listeners added during the capture take part from here on; 4 the target phase, unless
+// stopped; 5 the bubble phase, inside out, after a target phase that succeeded; 6 on every exit
+// the event's phase and current target reset, the nodes released and the lists unmarked.
 int EventTarget::dispatchThroughPath(EventObject& event, QvCore::LiveObject& target,
                                      QvCore::Error* error) {
     EventTarget* targetComponent = getEventTargetComponent(target);
     if (!targetComponent) return QvCore::kErrNotPossible;
     EventReset reset{event};
-    EventPath path; // steps 1 and 2: nodes held, lists marked
+    EventPath path; // step 1
     buildPath(path, event, target, *targetComponent);
     if (path.isEmpty()) return 0;
 
     if (event.capturesEvent()) runPhase(path, event, target, EventObject::kCapturingPhase, false);
-    path.purgeLists();
+    path.purgeLists(); // step 3
 
     int code = 0;
     if (!event.isStopped() && path[0].node == &target) {

@@ -11,7 +11,7 @@ class ElementBase;
 // [mode, strict]; a plain script object gets its method "layout" called through the host with
 // [mode]; anything else (null included) pushes 55 with "layout". Answers the code.
 int runChildLayout(ElementBase& element, int mode, bool strict, QvCore::Error* error);
-// The pass a window or panel runs before it is first shown: mode 0, not strict.
+// The pass a window or panel runs before it is first shown: kModeDefault, not strict.
 int runChildLayoutDefault(ElementBase& element, QvCore::Error* error);
 // The same for the resize pass: a live object's "resize" with [strict], a script object's
 // "resize" without arguments; anything else pushes 55 with "resize".

@@ -104,9 +104,9 @@ LayoutManagerBase::LayoutManagerBase(const QvCore::String& className, ElementBas
 
 // ---- Passes ----
 
-// Steps: 1 mode 0 with bounds set does nothing; 2 read the container; 3 collect, group, measure
+// Steps: 1 kModeDefault with bounds set does nothing; 2 read the container; 3 collect, group, measure
 // and place the children, then write them; 4 store the preferred size and the margin overlap;
-// 5 the window rule in mode 1. See LayoutManagerBasePass.cpp for the steps themselves.
+// 5 the window rule in kModeFull. See LayoutManagerBasePass.cpp for the steps themselves.
 int LayoutManagerBase::layout(int mode, bool strict, QvCore::Error* error) {
     mMode = mode;
     mStrict = strict;
@@ -144,7 +144,7 @@ int LayoutManagerBase::layout(int mode, bool strict, QvCore::Error* error) {
     }
 }
 
-// Steps: 1 mode 3; 2 read the container; 3 grow margins and spacing to the outsets; 4 the inner
+// Steps: 1 kModeResize; 2 read the container; 3 grow margins and spacing to the outsets; 4 the inner
 // extent of the container's size (nothing to do without one); 5 collect at the held locations,
 // nothing to do when the children span it exactly; 6 place, and grow the container when they
 // need more; 7 write the children, resizing child containers.

@@ -127,6 +127,10 @@ bool holdsPair(const ElementBase& child, std::uint32_t id, int first, int second
 
 // ---- Collecting ----
 
+// Reads each child into its record. Steps per child: 1 its alignment and indent; 2 in
+// kModeResize its held location; 3 its size limits; 4 its measured size, child containers laid
+// out first, inside out; 5 at least half its frame on an empty side of a container; 6 a child
+// container's margin overlap; 7 the content totals.
 void LayoutManagerBase::collectChildInfo(ChildRecords& records, const double margins[4],
                                          int spacing, int& width, int& height) {
     width = height = 0;
@@ -147,6 +151,7 @@ void LayoutManagerBase::collectChildInfo(ChildRecords& records, const double mar
         ElementBase& child = *mChildren[i];
         ChildLayoutInfo& r = records[i];
         r.element = &child;
+        // Step 1: alignment and indent.
         int pair[2] = {defaults[0], defaults[1]};
         QvCore::Variant value;
         child.get(kWzProperty_Alignment, value);
@@ -160,6 +165,7 @@ void LayoutManagerBase::collectChildInfo(ChildRecords& records, const double mar
             if (value.isDefined())
                 r.indent = static_cast<int>(std::min(value.getUInteger(), 100000u));
         }
+        // Step 2: the held location.
         if (mMode == kModeResize) {
             QvCore::Error locationErrors;
             if (child.get(kWzProperty_Location, value, &locationErrors) != 0)
@@ -169,11 +175,12 @@ void LayoutManagerBase::collectChildInfo(ChildRecords& records, const double mar
             r.x = clampTo(r.x, -kUnlimited, kUnlimited);
             r.y = clampTo(r.y, -kUnlimited, kUnlimited);
         }
+        // Step 3: the size limits.
         readLimit(child, kWzProperty_MinimumSize, "minimumSize", 0, r.minWidth, r.minHeight);
         readLimit(child, kWzProperty_MaximumSize, "maximumSize", kUnlimited, r.maxWidth,
                   r.maxHeight);
 
-        // Step 7: the measured size; child containers are laid out first, inside out.
+        // Step 4: the measured size; child containers are laid out first, inside out.
         const bool isContainer = child.getAttributes() & ElementBase::kAttrContainer;
         QvCore::Variant measured;
         QvCore::Error measureErrors;
@@ -197,7 +204,7 @@ void LayoutManagerBase::collectChildInfo(ChildRecords& records, const double mar
         r.height = r.outerHeight;
         r.sizeChanged = true;
 
-        // Step 9: an empty side of a container gets at least half its frame.
+        // Step 5: an empty side of a container gets at least half its frame.
         if (isContainer && (w == 0 || h == 0)) {
             unsigned frameWidth = 0, frameHeight = 0;
             child.getFrameSize(0, 0, frameWidth, frameHeight);
@@ -210,6 +217,7 @@ void LayoutManagerBase::collectChildInfo(ChildRecords& records, const double mar
         }
         child.getWidgetBounds(r.outset);
 
+        // Step 6: the margin overlap.
         if (isContainer) {
             QvCore::Variant overlap;
             child.QvCore::LiveObject::get(QvCore::String(".marginOverlap"), overlap);
@@ -222,7 +230,7 @@ void LayoutManagerBase::collectChildInfo(ChildRecords& records, const double mar
             }
         }
 
-        // Step 12: the content totals.
+        // Step 7: the content totals.
         if (mMode == kModeResize) {
             totalWidth = std::max<long long>(totalWidth, r.width - trunc(margins[0]) + r.x);
             totalHeight = std::max<long long>(totalHeight, r.height - trunc(margins[1]) + r.y);
