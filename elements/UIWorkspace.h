@@ -2,11 +2,11 @@
 #pragma once
 
 #include "model/SharedPropertyManager.h"
+#include "qvcore/FourCC.h"
 #include "qvcore/LiveObject.h"
 #include "qvcore/Rect.h"
 #include "qvcore/String.h"
 
-#include "qvcore/FourCC.h"
 #include <cstdint>
 
 namespace Trelis {

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "qvcore/Broadcaster.h"
+#include "qvcore/FourCC.h"
 #include "qvcore/String.h"
 #include "qvcore/Variant.h"
 
-#include "qvcore/FourCC.h"
 #include <cstdint>
 
 namespace QvScript {

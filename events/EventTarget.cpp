@@ -1,10 +1,10 @@
 // EventTarget.cpp: listener lists, the script methods of event targets, and dispatch along the
 // event path (capture, target, bubble).
 #include "events/EventTarget.h"
-#include "model/PropertyFlags.h"
 
 #include "events/EventHandlerData.h"
 #include "events/EventObject.h"
+#include "model/PropertyFlags.h"
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"

@@ -1,7 +1,7 @@
 // KeyboardStateObject.cpp: the script snapshot of the keyboard state.
 #include "events/KeyboardStateObject.h"
-#include "model/PropertyFlags.h"
 
+#include "model/PropertyFlags.h"
 #include "qvcore/ErrorCodes.h"
 
 namespace Trelis {

@@ -1,8 +1,8 @@
 // W3CKeyboardEventProperties.cpp: the members of "KeyboardEvent" objects and its constants.
 #include "events/W3CKeyboardEventProperties.h"
-#include "model/PropertyFlags.h"
 
 #include "events/W3CKeyboardEventObject.h"
+#include "model/PropertyFlags.h"
 #include "qvcore/Array.h"
 #include "qvcore/ErrorCodes.h"
 

@@ -1,9 +1,9 @@
 // W3CMouseEventProperties.cpp: the members of "MouseEvent" objects.
 #include "events/W3CMouseEventProperties.h"
-#include "model/PropertyFlags.h"
 
 #include "events/W3CMouseEventObject.h"
 #include "events/WzUIEventProperties.h"
+#include "model/PropertyFlags.h"
 #include "qvcore/Array.h"
 #include "qvcore/ErrorCodes.h"
 

@@ -1,8 +1,8 @@
 // WzEventProperties.cpp: the members of every script event.
 #include "events/WzEventProperties.h"
-#include "model/PropertyFlags.h"
 
 #include "events/WzEventObject.h"
+#include "model/PropertyFlags.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvscript/Engine.h"

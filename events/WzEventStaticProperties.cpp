@@ -1,7 +1,7 @@
 // WzEventStaticProperties.cpp: the phase constants of the "Event" class.
 #include "events/WzEventStaticProperties.h"
-#include "model/PropertyFlags.h"
 
+#include "model/PropertyFlags.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/Variant.h"
 

@@ -1,8 +1,8 @@
 // WzUIEventProperties.cpp: view, detail and initUIEvent of "UIEvent" objects.
 #include "events/WzUIEventProperties.h"
-#include "model/PropertyFlags.h"
 
 #include "events/WzEventObject.h"
+#include "model/PropertyFlags.h"
 #include "qvcore/ErrorCodes.h"
 
 namespace Trelis {

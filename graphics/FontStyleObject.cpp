@@ -1,8 +1,8 @@
 // FontStyleObject.cpp: the `FontStyle` constants.
 #include "graphics/FontStyleObject.h"
-#include "model/PropertyFlags.h"
 
 #include "graphics/UIFont.h"
+#include "model/PropertyFlags.h"
 #include "qvcore/ErrorCodes.h"
 
 namespace Trelis {

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "qvcore/Array.h"
+#include "qvcore/FourCC.h"
 #include "qvcore/LiveObject.h"
 #include "qvcore/String.h"
 #include "qvcore/Variant.h"
 
-#include "qvcore/FourCC.h"
 #include <cstdint>
 
 namespace Trelis {

@@ -1,8 +1,8 @@
 // UIFontProperties.cpp: the read-only members of every font.
 #include "graphics/UIFontProperties.h"
-#include "model/PropertyFlags.h"
 
 #include "graphics/UIFont.h"
+#include "model/PropertyFlags.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/FourCC.h"
 

@@ -1,9 +1,9 @@
 // UIImage.h: the script image value and its global member `newImage`.
 #pragma once
 
+#include "qvcore/FourCC.h"
 #include "qvcore/LiveObject.h"
 
-#include "qvcore/FourCC.h"
 #include <cstdint>
 
 namespace Trelis {

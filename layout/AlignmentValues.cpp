@@ -1,7 +1,7 @@
 // AlignmentValues.cpp: the `Alignment` and `WritingDirection` constants objects.
 #include "layout/AlignmentValues.h"
-#include "model/PropertyFlags.h"
 
+#include "model/PropertyFlags.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/Variant.h"
 

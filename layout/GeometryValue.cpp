@@ -9,8 +9,8 @@
 #include "model/RuntimeError.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
-
 #include "qvcore/FourCC.h"
+
 #include <cassert>
 #include <climits>
 #include <cmath>

@@ -2,10 +2,10 @@
 // Margins): fixed-length integer arrays read from any of their script forms.
 #pragma once
 
+#include "qvcore/FourCC.h"
 #include "qvcore/LiveArray.h"
 #include "qvcore/Variant.h"
 
-#include "qvcore/FourCC.h"
 #include <array>
 #include <cstdint>
 

@@ -4,6 +4,7 @@
 
 #include "model/UIElementInterface.h"
 #include "qvcore/Array.h"
+#include "qvcore/FourCC.h"
 #include "qvcore/HashTable.h"
 #include "qvcore/LiveObject.h"
 #include "qvcore/Rect.h"
@@ -11,7 +12,6 @@
 #include "qvcore/SparseArray.h"
 #include "qvcore/Variant.h"
 
-#include "qvcore/FourCC.h"
 #include <cstdint>
 #include <vector>
 

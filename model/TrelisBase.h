@@ -5,11 +5,11 @@
 #include "qvcore/Array.h"
 #include "qvcore/File.h"
 #include "qvcore/FileSpec.h"
+#include "qvcore/FourCC.h"
 #include "qvcore/HashTable.h"
 #include "qvcore/LiveObject.h"
 #include "qvcore/Variant.h"
 
-#include "qvcore/FourCC.h"
 #include <cstdint>
 #include <memory>
 

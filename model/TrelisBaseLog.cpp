@@ -2,9 +2,9 @@
 #include "model/TrelisBase.h"
 
 #include "qvcore/ErrorCodes.h"
+#include "qvcore/FourCC.h"
 #include "qvcore/Time.h"
 
-#include "qvcore/FourCC.h"
 #include <utility>
 
 namespace Trelis {

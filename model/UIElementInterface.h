@@ -2,11 +2,11 @@
 #pragma once
 
 #include "qvcore/Forward.h"
+#include "qvcore/FourCC.h"
 #include "qvcore/HashTable.h"
 #include "qvcore/String.h"
 #include "qvcore/Variant.h"
 
-#include "qvcore/FourCC.h"
 #include <cstdint>
 #include <vector>
 

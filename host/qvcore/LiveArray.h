@@ -3,9 +3,9 @@
 #pragma once
 
 #include "qvcore/Array.h"
+#include "qvcore/FourCC.h"
 #include "qvcore/LiveObject.h"
 
-#include "qvcore/FourCC.h"
 #include <cstdint>
 
 namespace QvCore {

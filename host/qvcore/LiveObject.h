@@ -3,13 +3,13 @@
 #pragma once
 
 #include "qvcore/Broadcaster.h"
+#include "qvcore/FourCC.h"
 #include "qvcore/HashTable.h"
 #include "qvcore/LiveBase.h"
 #include "qvcore/LivePropertyManager.h"
 #include "qvcore/SparseArray.h"
 #include "qvcore/String.h"
 
-#include "qvcore/FourCC.h"
 #include <cstdint>
 #include <memory>
 #include <vector>

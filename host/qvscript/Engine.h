@@ -4,10 +4,10 @@
 #include "qvcore/Array.h"
 #include "qvcore/Broadcaster.h"
 #include "qvcore/Error.h"
+#include "qvcore/FourCC.h"
 #include "qvcore/String.h"
 #include "qvcore/Variant.h"
 
-#include "qvcore/FourCC.h"
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -7,10 +7,10 @@
 #include "model/RuntimeError.h"
 
 #include "qvcore/ErrorCodes.h"
+#include "qvcore/FourCC.h"
 
 #include <gtest/gtest.h>
 
-#include "qvcore/FourCC.h"
 #include <functional>
 #include <limits>
 #include <string>

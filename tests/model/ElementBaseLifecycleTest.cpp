@@ -7,10 +7,11 @@
 #include "model/RuntimeError.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
+#include "qvcore/FourCC.h"
+#include "support/RuntimeErrorCode.h"
 
 #include <gtest/gtest.h>
 
-#include "qvcore/FourCC.h"
 #include <functional>
 #include <regex>
 
@@ -19,16 +20,6 @@ namespace {
 
 using ElementRegistry = ElementFixture;
 using ElementLifecycle = ElementFixture;
-
-// The code a registration throws, 0 when it succeeds.
-int codeOf(const std::function<void()>& registration) {
-    try {
-        registration();
-        return 0;
-    } catch (const RuntimeError& failure) {
-        return failure.getError();
-    }
-}
 
 ElementBase* prototypeOf(const char* className) {
     return static_cast<ElementBase*>(

@@ -5,12 +5,12 @@
 #include "support/TestDoubles.h"
 #include "support/TestElements.h"
 
+#include "qvcore/FourCC.h"
 #include "qvcore/LiveArray.h"
 #include "qvcore/SparseArray.h"
 
 #include <gtest/gtest.h>
 
-#include "qvcore/FourCC.h"
 #include <string>
 
 namespace Trelis {

@@ -5,11 +5,11 @@
 #include "support/TestElements.h"
 
 #include "qvcore/Error.h"
+#include "qvcore/FourCC.h"
 #include "qvcore/LivePropertyManager.h"
 
 #include <gtest/gtest.h>
 
-#include "qvcore/FourCC.h"
 #include <vector>
 
 namespace Trelis {

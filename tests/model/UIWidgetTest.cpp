@@ -6,6 +6,7 @@
 #include "events/UIEvent.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
+#include "support/RuntimeErrorCode.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,6 @@ namespace Trelis {
 namespace {
 
 using UIWidgetBase = ElementFixture;
-
-int codeOf(const std::function<void()>& operation) {
-    try {
-        operation();
-        return 0;
-    } catch (const RuntimeError& failure) {
-        return failure.getError();
-    }
-}
 
 TEST_F(UIWidgetBase, SizesWithoutDelegateComeFromTheScreen) {
     auto* element = new TestElement("Button", "button");

@@ -3,6 +3,7 @@
 #include "model/UIWidgetWindowInterface.h"
 #include "model/RuntimeError.h"
 #include "model/WindowElementBase.h"
+#include "support/RuntimeErrorCode.h"
 #include "support/TestElements.h"
 #include "support/ToolkitFixture.h"
 
@@ -57,15 +58,6 @@ protected:
     BareWindow* root = nullptr;
     BareWindow* window = nullptr;
 };
-
-int codeOf(const std::function<void()>& operation) {
-    try {
-        operation();
-        return 0;
-    } catch (const RuntimeError& failure) {
-        return failure.getError();
-    }
-}
 
 TEST_F(WindowInterface, EveryOperationIsNotProvidedWithoutDelegate) {
     UIWidgetWindowInterface base(*window);

@@ -53,7 +53,14 @@ TEST_F(ThemeTest, ExplicitColoursAndKeysReplaceEachOther) {
     editor.SetColor(20000, {0, 1, 0, 1});
     expectColor(editor.GetColor(20000), 0, 1, 0, 1);
     expectColor(editor.GetColor(9999), 0, 0, 0, 1); // unknown id: opaque black
-    editor.ClearColorKeyValue(304);
+    editor.ClearColorKeyValue(304); // no keys left to clear: the explicit colour stays
+    editor.SetBrightness(1);
+    expectColor(editor.GetColor(304), 1, 0, 0, 0.5f);
+    editor.SetColorKeyValue(277, 1.0f, KeyValue(0, 0, 0.5f, 1));
+    editor.SetBrightness(1);
+    editor.ClearColorKeyValue(277); // cleared keys: the theme's own colour again
+    editor.SetBrightness(1);
+    EXPECT_EQ(editor.GetColor(277), Theme::GetDefaultColor(277));
 }
 
 TEST_F(ThemeTest, TheFrameworkHoldsTheThemeUntilTerminate) {

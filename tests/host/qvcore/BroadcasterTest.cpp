@@ -1,10 +1,10 @@
 // BroadcasterTest.cpp: broadcasts reach every listener, and listeners or the broadcaster may go
 // away while one runs.
 #include "qvcore/Broadcaster.h"
+#include "qvcore/FourCC.h"
 
 #include <gtest/gtest.h>
 
-#include "qvcore/FourCC.h"
 #include <functional>
 #include <memory>
 

@@ -4,10 +4,10 @@
 #include "qvcore/Encoder.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/FileSpec.h"
+#include "qvcore/FourCC.h"
 
 #include <gtest/gtest.h>
 
-#include "qvcore/FourCC.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

@@ -1,9 +1,9 @@
 // LiveArrayTest.cpp: the collection object: length member, index access and interface ids.
 #include "LiveTestSupport.h"
 
+#include "qvcore/FourCC.h"
 #include "qvcore/LiveArray.h"
 
-#include "qvcore/FourCC.h"
 #include <gtest/gtest.h>
 
 using namespace QvCore;

@@ -1,6 +1,7 @@
 // LiveObjectBenchmark.cpp: get and put by id and by name, on a component-backed member of an
 // element-like object and on a dynamic member of a plain object. Each run also counts heap
 // allocations per access: a get of a stored number must make none.
+#include "qvcore/FourCC.h"
 #include "qvcore/LiveComponent.h"
 #include "qvcore/LiveObject.h"
 #include "qvcore/SparseArray.h"
@@ -8,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "qvcore/FourCC.h"
 #include <atomic>
 #include <cstdlib>
 #include <memory>

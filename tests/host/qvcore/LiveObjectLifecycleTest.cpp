@@ -1,8 +1,8 @@
 // LiveObjectLifecycleTest.cpp: references, 'loIw' and 'DELE', auto-store write-back, object ids,
 // equality, clone and construction through factories.
 #include "LiveTestSupport.h"
-
 #include "qvcore/FourCC.h"
+
 #include <gtest/gtest.h>
 
 using namespace QvCore;

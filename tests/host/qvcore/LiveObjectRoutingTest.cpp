@@ -1,8 +1,8 @@
 // LiveObjectRoutingTest.cpp: members reach the component that declares them, later-attached
 // components first, "not mine" passes on, and masks select what enumeration and names see.
 #include "LiveTestSupport.h"
-
 #include "qvcore/FourCC.h"
+
 #include <gtest/gtest.h>
 
 using namespace QvCore;

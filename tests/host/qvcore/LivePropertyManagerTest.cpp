@@ -1,8 +1,8 @@
 // LivePropertyManagerTest.cpp: rows to names, ids, flags and parsed type specifications.
 #include "qvcore/LivePropertyManager.h"
 #include "qvcore/ErrorCodes.h"
-
 #include "qvcore/FourCC.h"
+
 #include <gtest/gtest.h>
 
 using namespace QvCore;

@@ -5,12 +5,12 @@
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
+#include "qvcore/FourCC.h"
 #include "qvcore/LiveObject.h"
 #include "qvcore/Variant.h"
 
 #include <gtest/gtest.h>
 
-#include "qvcore/FourCC.h"
 #include <string>
 
 using QvCore::Array;

@@ -1,5 +1,6 @@
 // TablesTest.cpp: the runtime's containers (sparse arrays by id, hash tables in insertion order,
 // simple arrays) and rectangles.
+#include "qvcore/FourCC.h"
 #include "qvcore/HashTable.h"
 #include "qvcore/Rect.h"
 #include "qvcore/SimpleArray.h"
@@ -7,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "qvcore/FourCC.h"
 #include <map>
 #include <random>
 

@@ -3,6 +3,7 @@
 
 #include "qvcore/Array.h"
 #include "qvcore/ErrorCodes.h"
+#include "qvcore/FourCC.h"
 #include "qvcore/LiveComponent.h"
 #include "qvcore/LiveObject.h"
 #include "qvcore/LivePropertyManager.h"
@@ -10,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "qvcore/FourCC.h"
 #include <cstdlib>
 
 namespace {

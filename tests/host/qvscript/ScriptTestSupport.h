@@ -6,6 +6,7 @@
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
+#include "qvcore/FourCC.h"
 #include "qvcore/LiveComponent.h"
 #include "qvcore/LiveObject.h"
 #include "qvcore/ScriptObject.h"
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include "qvcore/FourCC.h"
 #include <memory>
 #include <string>
 
