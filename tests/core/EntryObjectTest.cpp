@@ -205,12 +205,17 @@ struct ThemeColorCase {
     unsigned colorId; // without a skin of the toolkit's key
 };
 
+// clang-format off: one row per line
 const ThemeColorCase kThemeColors[] = {
-    {"brush", "background", 1},  {"brush", "disabledBackground", 1},
-    {"brush", "selection", 234}, {"brush", "focusRing", 267},
-    {"pen", "foreground", 2},    {"pen", "disabledForeground", 3},
+    {"brush", "background", 1},
+    {"brush", "disabledBackground", 1},
+    {"brush", "selection", 234},
+    {"brush", "focusRing", 267},
+    {"pen", "foreground", 2},
+    {"pen", "disabledForeground", 3},
     {"pen", "selection", 2},
 };
+// clang-format on
 
 void expectThemeColor(const TrelisBase& global, const char* kind, const char* name,
                       unsigned colorId) {

@@ -107,6 +107,7 @@ TEST_F(PlatformDescription, ReadsTheSinglePressedKeyWithModifiersAndModes) {
         unsigned modifiers;
         unsigned modes;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {"nothing", {}, {}, 255, 0, 0, 0},
         {"A", {'A'}, {}, 'A', 'A', 0, 0},
@@ -122,6 +123,7 @@ TEST_F(PlatformDescription, ReadsTheSinglePressedKeyWithModifiersAndModes) {
         {"caps lock on", {}, {VK_CAPITAL}, 255, 0, 0, 1},
         {"both locks on and Tab", {VK_TAB}, {VK_CAPITAL, VK_NUMLOCK}, VK_TAB, 9, 0, 1 | 2},
     };
+    // clang-format on
     Ostrel_FrameworkInfo info;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -88,8 +88,13 @@ TEST_F(ResourceNames, BuiltInIconsAreTheSystemIconsWithoutBytes) {
         const char* name;
         int id;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {"SystemErrorIcon", 32513}, {"SystemWarningIcon", 32515}, {"SystemInformationIcon", 32516}};
+        {"SystemErrorIcon", 32513},
+        {"SystemWarningIcon", 32515},
+        {"SystemInformationIcon", 32516},
+    };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(service().loadIcon(c.name), LoadIconW(nullptr, MAKEINTRESOURCEW(c.id)));

@@ -54,32 +54,25 @@ TEST_F(WindowMembers, PutsAreCheckedAndReachTheWidget) {
         int code;
         const char* reads; // after the put, when it succeeded
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {"opacity inside", kWzProperty_Opacity, QvCore::Variant(0.5), 0, "0.5"},
         {"opacity 1", kWzProperty_Opacity, QvCore::Variant(1), 0, "1"},
         {"opacity 0", kWzProperty_Opacity, QvCore::Variant(0), 0, "0"},
-        {"opacity above", kWzProperty_Opacity, QvCore::Variant(1.5), QvCore::kErrOutOfRange,
-         nullptr},
-        {"opacity below", kWzProperty_Opacity, QvCore::Variant(-0.1), QvCore::kErrOutOfRange,
-         nullptr},
-        {"opacity NaN", kWzProperty_Opacity, QvCore::Variant(std::nan("")), QvCore::kErrOutOfRange,
-         nullptr},
-        {"opacity text", kWzProperty_Opacity, QvCore::Variant("0.5"), QvCore::kErrWrongType,
-         nullptr},
+        {"opacity above", kWzProperty_Opacity, QvCore::Variant(1.5), QvCore::kErrOutOfRange, nullptr},
+        {"opacity below", kWzProperty_Opacity, QvCore::Variant(-0.1), QvCore::kErrOutOfRange, nullptr},
+        {"opacity NaN", kWzProperty_Opacity, QvCore::Variant(std::nan("")), QvCore::kErrOutOfRange, nullptr},
+        {"opacity text", kWzProperty_Opacity, QvCore::Variant("0.5"), QvCore::kErrWrongType, nullptr},
         {"maximized 1", kWzProperty_Maximized, QvCore::Variant(1), 0, "true"},
         {"minimized empty text", kWzProperty_Minimized, QvCore::Variant(""), 0, "false"},
-        {"default button", kWzProperty_DefaultElement,
-         QvCore::Variant(static_cast<QvCore::LiveObject*>(button)), 0, "[object Button]"},
+        {"default button", kWzProperty_DefaultElement, QvCore::Variant(static_cast<QvCore::LiveObject*>(button)), 0, "[object Button]"},
         {"default cleared", kWzProperty_DefaultElement, QvCore::Variant::null(), 0, "null"},
-        {"cancel: the window is a container", kWzProperty_CancelElement,
-         QvCore::Variant(static_cast<QvCore::LiveObject*>(dialog)), QvCore::kErrBadArgument,
-         nullptr},
-        {"cancel: no element", kWzProperty_CancelElement, dimension, QvCore::kErrBadArgument,
-         nullptr},
-        {"cancel: a number", kWzProperty_CancelElement, QvCore::Variant(3), QvCore::kErrWrongType,
-         nullptr},
+        {"cancel: the window is a container", kWzProperty_CancelElement, QvCore::Variant(static_cast<QvCore::LiveObject*>(dialog)), QvCore::kErrBadArgument, nullptr},
+        {"cancel: no element", kWzProperty_CancelElement, dimension, QvCore::kErrBadArgument, nullptr},
+        {"cancel: a number", kWzProperty_CancelElement, QvCore::Variant(3), QvCore::kErrWrongType, nullptr},
         {"a method", kWzProperty_Center, QvCore::Variant(1), QvCore::kErrNotHandled, nullptr},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         const QvCore::Variant before = get(*dialog, c.id);
@@ -117,8 +110,13 @@ TEST_F(WindowMembers, FindElementByName) {
         const char* name;
         const char* found;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {"main", "[object Window]"}, {"inner", "[object Button]"}, {"nobody", "null"}};
+        {"main", "[object Window]"},
+        {"inner", "[object Button]"},
+        {"nobody", "null"},
+    };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         QvCore::Variant result;
@@ -158,15 +156,16 @@ TEST_F(WindowMembers, CenterOnTheScreenOrOnAnotherWindowKeptOnTheScreen) {
         int screenWidth, screenHeight;
         const char* frameLocation;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {"on the screen", "[0, 0, 200, 100]", nullptr, 1920, 1080, "856,476"},
         {"on a window's frame", "[0, 0, 100, 50]", framed, 1920, 1080, "1650,825"},
         {"on a window's frame, kept inside", "[0, 0, 600, 500]", framed, 1920, 1080, "1312,552"},
-        {"on a window without frame: the screen", "[0, 0, 200, 100]", unframed, 1920, 1080,
-         "856,476"},
+        {"on a window without frame: the screen", "[0, 0, 200, 100]", unframed, 1920, 1080, "856,476"},
         {"wider than the screen: left edge", "[0, 0, 2000, 100]", nullptr, 1000, 800, "0,336"},
         {"higher than the screen: top edge", "[0, 0, 100, 1200]", nullptr, 1000, 800, "446,0"},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         frameworkInfo().screen = {0, 0, 1920, 1080};

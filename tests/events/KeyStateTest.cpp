@@ -139,15 +139,15 @@ TEST(KeyState, LogTextsListNameModifiersAndModes) {
         unsigned int modifiers, modes;
         const char *modifierText, *modeText, *keyText;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {65, 0, 0, "Mods:", "Mode:", "Key:A Mods: Mode:"},
-        {112, kShift | kCmd, 1, "Mods:cmd shift ", "Mode:capsLock ",
-         "Key:F1 Mods:cmd shift  Mode:capsLock "},
-        {144, 15, 3, "Mods:cmd shift ctrl alt ", "Mode:capsLock numLock ",
-         "Key:Num Lock Mods:cmd shift ctrl alt  Mode:capsLock numLock "},
+        {112, kShift | kCmd, 1, "Mods:cmd shift ", "Mode:capsLock ", "Key:F1 Mods:cmd shift  Mode:capsLock "},
+        {144, 15, 3, "Mods:cmd shift ctrl alt ", "Mode:capsLock numLock ", "Key:Num Lock Mods:cmd shift ctrl alt  Mode:capsLock numLock "},
         {255, kAlt, 2, "Mods:alt ", "Mode:numLock ", "Key: Mods:alt  Mode:numLock "},
         {-1, kCtrl, 0, "Mods:ctrl ", "Mode:", "Key: Mods:ctrl  Mode:"},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.keyText);
         EXPECT_EQ(KeyModifierState(c.modifiers).getLogInfo(), c.modifierText);
@@ -291,10 +291,23 @@ TEST(KeyState, CharactersByKeyCodeTakeTheLowestCharacter) {
         VirtKeyCode code;
         unsigned short character;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {49, '!'}, {54, '6'}, {48, ')'}, {187, '+'}, {65, 'A'}, {46, 127}, {191, '/'},
-        {32, ' '}, {255, 0},  {112, 0},  {0, 0},     {-1, 0},   {600, 0},
+        {49, '!'},
+        {54, '6'},
+        {48, ')'},
+        {187, '+'},
+        {65, 'A'},
+        {46, 127},
+        {191, '/'},
+        {32, ' '},
+        {255, 0},
+        {112, 0},
+        {0, 0},
+        {-1, 0},
+        {600, 0},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(KeyState::mapKeyCodeToUnicode(c.code), c.character);
@@ -499,21 +512,17 @@ TEST(KeyState, EqualityIgnoresEventTypeAndLocation) {
         KeyState other;
         bool equal, matches;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {"same", base, true, true},
-        {"event type", KeyState(65, 'a', kShift, 1, KeyState::kKeyUp, KeyState::kLocationStandard),
-         true, true},
-        {"location", KeyState(65, 'a', kShift, 1, KeyState::kKeyDown, KeyState::kLocationLeft),
-         true, true},
-        {"character", KeyState(65, 'A', kShift, 1, KeyState::kKeyDown, KeyState::kLocationStandard),
-         false, true},
-        {"modes", KeyState(65, 'a', kShift, 0, KeyState::kKeyDown, KeyState::kLocationStandard),
-         false, true},
-        {"modifiers", KeyState(65, 'a', kCtrl, 1, KeyState::kKeyDown, KeyState::kLocationStandard),
-         false, false},
-        {"code", KeyState(66, 'a', kShift, 1, KeyState::kKeyDown, KeyState::kLocationStandard),
-         false, false},
+        {"event type", KeyState(65, 'a', kShift, 1, KeyState::kKeyUp, KeyState::kLocationStandard), true, true},
+        {"location", KeyState(65, 'a', kShift, 1, KeyState::kKeyDown, KeyState::kLocationLeft), true, true},
+        {"character", KeyState(65, 'A', kShift, 1, KeyState::kKeyDown, KeyState::kLocationStandard), false, true},
+        {"modes", KeyState(65, 'a', kShift, 0, KeyState::kKeyDown, KeyState::kLocationStandard), false, true},
+        {"modifiers", KeyState(65, 'a', kCtrl, 1, KeyState::kKeyDown, KeyState::kLocationStandard), false, false},
+        {"code", KeyState(66, 'a', kShift, 1, KeyState::kKeyDown, KeyState::kLocationStandard), false, false},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(base == c.other, c.equal);

@@ -15,15 +15,13 @@ TEST(KeyboardStateObject, MembersReadTheSnapshot) {
         const char* keyName; // null: undefined
         bool ctrl, shift, alt, meta;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {KeyState(), nullptr, false, false, false, false},
-        {KeyState(65, 'A', KeyModifierState::kControl | KeyModifierState::kShift, 0,
-                  KeyState::kKeyDown, KeyState::kLocationStandard),
-         "A", true, true, false, false},
-        {KeyState(600, 0, KeyModifierState::kAlt | KeyModifierState::kCommand, 0,
-                  KeyState::kKeyDown, KeyState::kLocationStandard),
-         nullptr, false, false, true, true},
+        {KeyState(65, 'A', KeyModifierState::kControl | KeyModifierState::kShift, 0, KeyState::kKeyDown, KeyState::kLocationStandard), "A", true, true, false, false},
+        {KeyState(600, 0, KeyModifierState::kAlt | KeyModifierState::kCommand, 0, KeyState::kKeyDown, KeyState::kLocationStandard), nullptr, false, false, true, true},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.key.getCode());
         auto* object = new KeyboardStateObject(c.key);

@@ -17,12 +17,20 @@ TEST_F(AlignmentValuesTest, ConstantsReadTheirValuesAndNothingElse) {
         const char* name;
         int value;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {"Alignment", "TOP", 1},        {"Alignment", "BOTTOM", 2}, {"Alignment", "LEFT", 3},
-        {"Alignment", "RIGHT", 4},      {"Alignment", "FILL", 5},   {"Alignment", "CENTER", 6},
-        {"Alignment", "BEFORE", 7},     {"Alignment", "AFTER", 8},  {"WritingDirection", "LTR", 0},
+        {"Alignment", "TOP", 1},
+        {"Alignment", "BOTTOM", 2},
+        {"Alignment", "LEFT", 3},
+        {"Alignment", "RIGHT", 4},
+        {"Alignment", "FILL", 5},
+        {"Alignment", "CENTER", 6},
+        {"Alignment", "BEFORE", 7},
+        {"Alignment", "AFTER", 8},
+        {"WritingDirection", "LTR", 0},
         {"WritingDirection", "RTL", 1},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.object) + "." + c.name);
         QvCore::Variant holder;

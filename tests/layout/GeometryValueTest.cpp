@@ -78,93 +78,29 @@ TEST(GeometryValue, ConstructsFromEveryScriptForm) {
         std::vector<int> elements;
         int code;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {"bounds from x, y, width, height",
-         [] {
-             return build<Bounds>(
-                 plainObject({{"x", 10}, {"y", 20}, {"width", 30}, {"height", 40}}));
-         },
-         {10, 20, 40, 60},
-         0},
-        {"bounds from sides",
-         [] {
-             return build<Bounds>(
-                 plainObject({{"left", 1}, {"top", 2}, {"right", 3}, {"bottom", 4}}));
-         },
-         {1, 2, 3, 4},
-         0},
-        {"bounds with x but no height",
-         [] {
-             return build<Bounds>(plainObject({{"x", 1}, {"y", 2}, {"width", 3}}));
-         },
-         {},
-         19},
+        {"bounds from x, y, width, height", [] {return build<Bounds>( plainObject({{"x", 10}, {"y", 20}, {"width", 30}, {"height", 40}})); }, {10, 20, 40, 60}, 0},
+        {"bounds from sides", [] {return build<Bounds>( plainObject({{"left", 1}, {"top", 2}, {"right", 3}, {"bottom", 4}})); }, {1, 2, 3, 4}, 0},
+        {"bounds with x but no height", [] {return build<Bounds>(plainObject({{"x", 1}, {"y", 2}, {"width", 3}})); }, {}, 19},
         {"bounds from array text", [] { return build<Bounds>(V("[1,2,3,4]")); }, {1, 2, 3, 4}, 0},
-        {"bounds from object text",
-         [] { return build<Bounds>(V("{x: 1, y: 2, width: 3, height: 4}")); },
-         {1, 2, 4, 6},
-         0},
+        {"bounds from object text", [] { return build<Bounds>(V("{x: 1, y: 2, width: 3, height: 4}")); }, {1, 2, 4, 6}, 0},
         {"bounds from bad text", [] { return build<Bounds>(V("[1,2,")); }, {}, QvCore::kErrSyntax},
-        {"bounds from three numbers",
-         [] {
-             return build<Bounds>(V(QvCore::Array{V(1), V(2), V(3)}));
-         },
-         {},
-         19},
+        {"bounds from three numbers", [] {return build<Bounds>(V(QvCore::Array{V(1), V(2), V(3)})); }, {}, 19},
         {"bounds from a boolean", [] { return build<Bounds>(V(true)); }, {}, 47},
-        {"bounds from a rectangle truncates",
-         [] {
-             return build<Bounds>(V(QvCore::Rect{2.9, -2.9, 10.5, 20}));
-         },
-         {2, -2, 10, 20},
-         0},
-        {"bounds from another collection",
-         [] {
-             Held<Margins> margins(new Margins(5, 6, 7, 8));
-             return build<Bounds>(V(margins.object));
-         },
-         {5, 6, 7, 8},
-         0},
+        {"bounds from a rectangle truncates", [] {return build<Bounds>(V(QvCore::Rect{2.9, -2.9, 10.5, 20})); }, {2, -2, 10, 20}, 0},
+        {"bounds from another collection", [] {Held<Margins> margins(new Margins(5, 6, 7, 8)); return build<Bounds>(V(margins.object)); }, {5, 6, 7, 8}, 0},
         {"margins from a number", [] { return build<Margins>(V(5)); }, {5, 5, 5, 5}, 0},
-        {"margins from a rectangle",
-         [] {
-             return build<Margins>(V(QvCore::Rect{1, 2, 3, 4}));
-         },
-         {1, 2, 3, 4},
-         0},
-        {"dimension from a rectangle",
-         [] {
-             return build<Dimension>(V(QvCore::Rect{1, 2, 3, 4}));
-         },
-         {},
-         47},
+        {"margins from a rectangle", [] {return build<Margins>(V(QvCore::Rect{1, 2, 3, 4})); }, {1, 2, 3, 4}, 0},
+        {"dimension from a rectangle", [] {return build<Dimension>(V(QvCore::Rect{1, 2, 3, 4})); }, {}, 47},
         {"dimension from a number", [] { return build<Dimension>(V(5)); }, {}, 47},
-        {"dimension from object",
-         [] {
-             return build<Dimension>(plainObject({{"width", 7}, {"height", 8}}));
-         },
-         {7, 8},
-         0},
-        {"dimension without height",
-         [] {
-             return build<Dimension>(plainObject({{"width", 7}}));
-         },
-         {},
-         19},
-        {"point from a point",
-         [] {
-             return build<Point>(V(QvCore::Point{3.7, -1.2}));
-         },
-         {3, -1},
-         0},
-        {"point from array",
-         [] {
-             return build<Point>(V(QvCore::Array{V(4), V(5), V(6)}));
-         },
-         {4, 5},
-         0},
+        {"dimension from object", [] {return build<Dimension>(plainObject({{"width", 7}, {"height", 8}})); }, {7, 8}, 0},
+        {"dimension without height", [] {return build<Dimension>(plainObject({{"width", 7}})); }, {}, 19},
+        {"point from a point", [] {return build<Point>(V(QvCore::Point{3.7, -1.2})); }, {3, -1}, 0},
+        {"point from array", [] {return build<Point>(V(QvCore::Array{V(4), V(5), V(6)})); }, {4, 5}, 0},
         {"point from null", [] { return build<Point>(V::null()); }, {}, 47},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const Built built = c.build();

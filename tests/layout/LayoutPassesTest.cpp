@@ -75,11 +75,13 @@ TEST_F(LayoutPasses, RightToLeftRowPlacesTheLeadingRightGroupAtTheRightEdge) {
         std::vector<const char*> alignments;
         std::vector<int> xs;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {"RIGHT then LEFT", {"right", "left"}, {80, 0}},
         {"both LEFT: the first child is the rightmost", {"left", "left"}, {25, 0}},
         {"CENTER", {"center"}, {40}},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         LayoutElement& root = makeRoot("Panel", "row", 5, 0);
@@ -181,10 +183,12 @@ TEST_F(LayoutPasses, ResizeRePlacesTheChildrenAndGrowsAContainerTooSmallForThem)
         BoxValue left, right;
         std::pair<int, int> size;
     };
+    // clang-format off: one row per line
     const Step kSteps[] = {
         {105, 30, {10, 10, 20, 10}, {75, 10, 20, 10}, {105, 30}},
         {50, 30, {10, 10, 20, 10}, {35, 10, 20, 10}, {65, 30}},
     };
+    // clang-format on
     for (const Step& step : kSteps) {
         SCOPED_TRACE(step.width);
         putSize(root, kWzProperty_Size, step.width, step.height);
@@ -248,10 +252,12 @@ TEST_F(LayoutPasses, CompatibleStackAndColumnPlacement) {
         BoxValue first, second;
     };
     // Children 20 x 10 (FILL across) and 10 x 10 (RIGHT and BOTTOM), no margins, spacing 5.
+    // clang-format off: one row per line
     const Case kCases[] = {
         {"column", {0, 0, 20, 10}, {10, 15, 10, 10}},
         {"stack", {0, 0, 20, 10}, {10, 0, 10, 10}},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.orientation);
         LayoutElement& root = makeRoot("Panel", c.orientation, 5, 0);
@@ -371,33 +377,14 @@ TEST_F(LayoutPasses, FailuresComeBackWithTheirCodeAndTheFailedPass) {
         int code;
         const char* text;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {"a child container without a layout object",
-         [](LayoutElement& root) {
-             root.addContainer("Group", "row")->put(kWzProperty_Layout, QvCore::Variant::null());
-         },
-         false, 55, "Panel layout failed"},
-        {"an unknown alignment word when strict",
-         [](LayoutElement& root) {
-             root.put(kWzProperty_AlignChildren, QvCore::Variant("sideways"));
-             root.addLeaf("Button", 10, 10);
-         },
-         false, 513, "sideways"},
-        {"LEFT after RIGHT when strict",
-         [](LayoutElement& root) {
-             setAlignment(*root.addLeaf("Button", 10, 10), "right", "center");
-             setAlignment(*root.addLeaf("Button", 10, 10), "left", "center");
-         },
-         false, 514, "LEFT"},
-        {"a child container without a layout object in the resize pass",
-         [](LayoutElement& root) {
-             putSize(root, kWzProperty_Size, 100, 30);
-             LayoutElement* group = root.addContainer("Group", "row");
-             putSize(*group, kWzProperty_Size, 20, 10);
-             group->put(kWzProperty_Layout, QvCore::Variant::null());
-         },
-         true, 55, "Panel resize failed"},
+        {"a child container without a layout object", [](LayoutElement& root) {root.addContainer("Group", "row")->put(kWzProperty_Layout, QvCore::Variant::null()); }, false, 55, "Panel layout failed"},
+        {"an unknown alignment word when strict", [](LayoutElement& root) {root.put(kWzProperty_AlignChildren, QvCore::Variant("sideways")); root.addLeaf("Button", 10, 10); }, false, 513, "sideways"},
+        {"LEFT after RIGHT when strict", [](LayoutElement& root) {setAlignment(*root.addLeaf("Button", 10, 10), "right", "center"); setAlignment(*root.addLeaf("Button", 10, 10), "left", "center"); }, false, 514, "LEFT"},
+        {"a child container without a layout object in the resize pass", [](LayoutElement& root) {putSize(root, kWzProperty_Size, 100, 30); LayoutElement* group = root.addContainer("Group", "row"); putSize(*group, kWzProperty_Size, 20, 10); group->put(kWzProperty_Layout, QvCore::Variant::null()); }, true, 55, "Panel resize failed"},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         LayoutElement& root = makeRoot("Panel", "row", 0, 0);

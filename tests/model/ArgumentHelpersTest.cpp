@@ -51,6 +51,7 @@ struct CheckCase {
 TEST(ArgumentHelpers, CheckedNumbersThrowTheCodeOfTheirFirstFailedCheck) {
     using V = QvCore::Variant;
     const int kWrongType = V("x").validate(V::kNumber);
+    // clang-format off: one row per line
     const CheckCase kCases[] = {
         {"int 5 in 0..5", [] { return getCheckedIntInRange(V(5), 0, 5); }, 5, 0, false},
         {"int 6 in 0..5", [] { return getCheckedIntInRange(V(6), 0, 5); }, 0, 41, true},
@@ -72,9 +73,9 @@ TEST(ArgumentHelpers, CheckedNumbersThrowTheCodeOfTheirFirstFailedCheck) {
         {"double 1.5 in 0..1", [] { return getCheckedDoubleInRange(V(1.5), 0, 1); }, 0, 41, true},
         {"finite infinity", [] { return getFiniteDouble(V(kInfinity)); }, 0, 19, true},
         {"finite 2.25", [] { return getFiniteDouble(V(2.25)); }, 2.25, 0, false},
-        {"validate number", [] { return validateVariant(V("x"), V::kNumber); }, 0, kWrongType,
-         true},
+        {"validate number", [] { return validateVariant(V("x"), V::kNumber); }, 0, kWrongType, true},
     };
+    // clang-format on
     for (const CheckCase& c : kCases) {
         SCOPED_TRACE(c.name);
         const Outcome outcome = run(c.helper);

@@ -95,15 +95,14 @@ TEST_F(ContainerPropertiesTest, AddFailuresLeaveNothingInTheContainer) {
         QvCore::Array args;
         int code;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {"no type", {}, 503},
         {"a type not allowed here", {QvCore::Variant("slider")}, 502},
         {"a type word with a bad resource specification", {QvCore::Variant("button { text: ")}, 19},
-        {"bounds that are rejected",
-         {QvCore::Variant("button"), QvCore::Variant("nonsense"), QvCore::Variant(),
-          named("okButton")},
-         0},
+        {"bounds that are rejected", {QvCore::Variant("button"), QvCore::Variant("nonsense"), QvCore::Variant(), named("okButton")}, 0},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const int elements = LayoutElement::getInstanceCount();
@@ -160,13 +159,14 @@ TEST_F(ContainerPropertiesTest, RemoveFailures) {
         QvCore::Variant what;
         int code;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {"index 0 of an empty container", QvCore::Variant(0), 41},
-        {"an element of another container",
-         QvCore::Variant(static_cast<QvCore::LiveObject*>(stranger)), 19},
+        {"an element of another container", QvCore::Variant(static_cast<QvCore::LiveObject*>(stranger)), 19},
         {"a name that is no member", QvCore::Variant("nobody"), 19},
         {"a member that holds no object", QvCore::Variant("orientation"), 0},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(remove(c.what), c.code);
@@ -223,19 +223,17 @@ TEST_F(ContainerPropertiesTest, PutsCheckAndConvertTheLayoutMembers) {
         QvCore::Variant value;
         int code;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {"layout of a number", kWzProperty_Layout, QvCore::Variant(3), 21},
         {"layout null", kWzProperty_Layout, QvCore::Variant::null(), 0},
-        {"alignChildren of three", kWzProperty_AlignChildren,
-         QvCore::Variant(QvCore::Array{QvCore::Variant("left"), QvCore::Variant("top"),
-                                       QvCore::Variant("fill")}),
-         19},
-        {"alignChildren of two", kWzProperty_AlignChildren,
-         QvCore::Variant(QvCore::Array{QvCore::Variant("left"), QvCore::Variant("top")}), 0},
+        {"alignChildren of three", kWzProperty_AlignChildren, QvCore::Variant(QvCore::Array{QvCore::Variant("left"), QvCore::Variant("top"), QvCore::Variant("fill")}), 19},
+        {"alignChildren of two", kWzProperty_AlignChildren, QvCore::Variant(QvCore::Array{QvCore::Variant("left"), QvCore::Variant("top")}), 0},
         {"margins of one number", kWzProperty_Margins, QvCore::Variant(4), 0},
         {"spacing", kWzProperty_Spacing, QvCore::Variant(6.0), 0},
         {"children", kWzProperty_Children, QvCore::Variant(1), 2},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(mPanel->put(c.id, c.value), c.code);

@@ -33,17 +33,15 @@ TEST_F(ElementRegistry, TypeKeysAreParentAndTypeOrAnyParent) {
         std::function<void()> registration;
         int code;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {"button under Group",
-         [&] { ElementBase::registerType("button", "Button", nullptr, &group); }, 0},
-        {"button under Group again",
-         [&] { ElementBase::registerType("button", "Button", nullptr, &group); }, 516},
-        {"button under any parent again",
-         [] { ElementBase::registerType("button", "Button", nullptr, nullptr); }, 516},
-        {"unknown class", [] { ElementBase::registerType("slider", "Slider", nullptr, nullptr); },
-         2},
+        {"button under Group", [&] { ElementBase::registerType("button", "Button", nullptr, &group); }, 0},
+        {"button under Group again", [&] { ElementBase::registerType("button", "Button", nullptr, &group); }, 516},
+        {"button under any parent again", [] { ElementBase::registerType("button", "Button", nullptr, nullptr); }, 516},
+        {"unknown class", [] { ElementBase::registerType("slider", "Slider", nullptr, nullptr); }, 2},
         {"unregister unknown key", [] { ElementBase::unregisterType("slider", nullptr); }, 2},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(codeOf(c.registration), c.code);
@@ -103,17 +101,13 @@ TEST_F(ElementRegistry, TypeListenerHearsCreateAndDestroyOnceWhicheverPathEndsTh
         const char* path;
         std::function<void(TestElement& parent, ElementBase& child)> end;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {"removed by its parent",
-         [](TestElement& parent, ElementBase& child) { parent.removeChild(&child); }},
-        {"released with its parent",
-         [](TestElement& parent, ElementBase&) { parent.invalidate(); }},
-        {"invalidated, then removed",
-         [](TestElement& parent, ElementBase& child) {
-             child.invalidate();
-             parent.removeChild(&child);
-         }},
+        {"removed by its parent", [](TestElement& parent, ElementBase& child) { parent.removeChild(&child); }},
+        {"released with its parent", [](TestElement& parent, ElementBase&) { parent.invalidate(); }},
+        {"invalidated, then removed", [](TestElement& parent, ElementBase& child) {child.invalidate(); parent.removeChild(&child); }},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.path);
         TypeListener listener;

@@ -56,29 +56,16 @@ TEST_F(ElementNotify, MappedCallbacksDispatchAnEventFirstAndAPreventedDefaultSto
         const char* log;
         int code;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {"no listener", "this.onChange = function () { log.push('callback'); };", "", "onChange",
-         "callback", 0},
-        {"a listener that prevents the default",
-         "this.onChange = function () { log.push('callback'); };"
-         "this.addEventListener('change', function (e) { log.push('listener'); "
-         "e.preventDefault(); });",
-         "", "onChange", "listener", 0},
-        {"a listener that lets it pass",
-         "this.onShow = function () { log.push('callback'); };"
-         "this.addEventListener('show', function (e) { log.push('listener'); });",
-         "", "onShow", "listener callback", 0},
-        {"the event bubbles to the window", "this.onShow = function () { log.push('callback'); };",
-         "this.addEventListener('show', function (e) { log.push('window'); "
-         "e.preventDefault(); });",
-         "onShow", "window", 0},
-        {"onClick is called directly, without an event",
-         "this.onClick = function () { log.push('callback'); };"
-         "this.addEventListener('click', function (e) { log.push('listener'); "
-         "e.preventDefault(); });",
-         "", "onClick", "callback", 0},
+        {"no listener", "this.onChange = function () { log.push('callback'); };", "", "onChange", "callback", 0},
+        {"a listener that prevents the default", "this.onChange = function () { log.push('callback'); };" "this.addEventListener('change', function (e) { log.push('listener'); " "e.preventDefault(); });", "", "onChange", "listener", 0},
+        {"a listener that lets it pass", "this.onShow = function () { log.push('callback'); };" "this.addEventListener('show', function (e) { log.push('listener'); });", "", "onShow", "listener callback", 0},
+        {"the event bubbles to the window", "this.onShow = function () { log.push('callback'); };", "this.addEventListener('show', function (e) { log.push('window'); " "e.preventDefault(); });", "onShow", "window", 0},
+        {"onClick is called directly, without an event", "this.onClick = function () { log.push('callback'); };" "this.addEventListener('click', function (e) { log.push('listener'); " "e.preventDefault(); });", "", "onClick", "callback", 0},
         {"no callback", "", "", "onChange", "", QvCore::kErrNotAFunction},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         run("log = [];");

@@ -354,12 +354,13 @@ TEST_F(ElementValues, ResourceSpecificationsFillTheElementOrNameWhereTheyFailed)
         const char* specification;
         const char* message; // empty: success
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {"{ text: 'OK', name: 'ok' }", ""},
         {"text: 'OK'", ": Invalid resource format. Error: Bad argument %1 in 'text: 'OK''"},
-        {"{ text: }",
-         ": Invalid resource format. Error in line 1, at character offset 8, in '{ text: }'"},
+        {"{ text: }", ": Invalid resource format. Error in line 1, at character offset 8, in '{ text: }'"},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.specification);
         auto* element = new TestElement("Button", "button");

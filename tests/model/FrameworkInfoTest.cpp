@@ -49,14 +49,28 @@ TEST(FrameworkInfo, DefaultSizesByClass) {
         const char* className;
         int width, height;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {"Window", 50, 30},       {"Panel", 1, 1},        {"Group", 1, 1},
-        {"StaticText", 80, 20},   {"EditText", 80, 20},   {"Button", 100, 20},
-        {"Image", 40, 40},        {"IconButton", 40, 40}, {"RadioButton", 80, 20},
-        {"Checkbox", 80, 20},     {"Scrollbar", 120, 16}, {"Slider", 120, 16},
-        {"Progressbar", 120, 16}, {"ListItem", 80, 20},   {"DropDownList", 80, 20},
-        {"TreeView", 80, 40},     {"button", 80, 40},     {"", 80, 40},
+        {"Window", 50, 30},
+        {"Panel", 1, 1},
+        {"Group", 1, 1},
+        {"StaticText", 80, 20},
+        {"EditText", 80, 20},
+        {"Button", 100, 20},
+        {"Image", 40, 40},
+        {"IconButton", 40, 40},
+        {"RadioButton", 80, 20},
+        {"Checkbox", 80, 20},
+        {"Scrollbar", 120, 16},
+        {"Slider", 120, 16},
+        {"Progressbar", 120, 16},
+        {"ListItem", 80, 20},
+        {"DropDownList", 80, 20},
+        {"TreeView", 80, 40},
+        {"button", 80, 40},
+        {"", 80, 40},
     };
+    // clang-format on
     const FrameworkInfo info;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.className);
@@ -144,8 +158,15 @@ TEST(FrameworkInfo, TitleSpacingIsTighterInPalettes) {
         const char* windowType; // null: no window
         int spacing;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {"palette", 5}, {"floatingpalette", 5}, {"dialog", 10}, {"Palette", 10}, {nullptr, 10}};
+        {"palette", 5},
+        {"floatingpalette", 5},
+        {"dialog", 10},
+        {"Palette", 10},
+        {nullptr, 10},
+    };
+    // clang-format on
     const FrameworkInfo info;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.windowType ? c.windowType : "no window");

@@ -87,8 +87,14 @@ TEST_F(GlobalLog, EnabledNeedsEveryBitAndSomewhereToWrite) {
         int asked;
         bool enabled;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {8, true, 8, true}, {8, true, 24, false}, {31, false, 8, false}, {31, true, 24, true}};
+        {8, true, 8, true},
+        {8, true, 24, false},
+        {31, false, 8, false},
+        {31, true, 24, true},
+    };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.asked);
         global().registerMakeLogEntryCallback(c.callback ? record : nullptr, this);
@@ -161,14 +167,14 @@ TEST_F(GlobalLog, BadLogFilesFailWithoutStoppingTheLog) {
         QvCore::Variant value;
         int code;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {"a folder", QvCore::Variant(QvCore::FileSpec(mFolder.c_str())), QvCore::kErrFileNotFound},
         {"a string", QvCore::Variant(file.c_str()), QvCore::kErrNotHandled},
         {"a file value without path", QvCore::Variant::emptyFile(), QvCore::kErrFileNotFound},
-        {"a file in a missing folder",
-         QvCore::Variant(QvCore::FileSpec((mFolder + "/no/log").c_str())),
-         QvCore::kErrFileNotFound},
+        {"a file in a missing folder", QvCore::Variant(QvCore::FileSpec((mFolder + "/no/log").c_str())), QvCore::kErrFileNotFound},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(global().put("logFile", c.value), c.code);

@@ -16,8 +16,13 @@ const NamedEntry kIconEntry = {"Icon", 7};
 const char* const* const kResources[] = {&kIconEntry.name, nullptr};
 const ResourceIdEntry kFirstIds[] = {{"Shared", 1, 10}, {"OnlyFirst", 2, 20}, {}};
 const ResourceIdEntry kSecondIds[] = {{"Shared", 3, 30}, {"OnlySecond", 4, 40}, {}};
+// clang-format off: one row per line
 const ResourceIdEntry kTexts[] = {
-    {"$$$/Hello", std::uintptr_t("Hello"), 0}, {"$$$/Empty", 0, 0}, {}};
+    {"$$$/Hello", std::uintptr_t("Hello"), 0},
+    {"$$$/Empty", 0, 0},
+    {},
+};
+// clang-format on
 const ResourceDictionary kEmpty = {0, nullptr, nullptr, nullptr};
 const ResourceDictionary kFirst = {100, kResources, kFirstIds, kTexts};
 const ResourceDictionary kSecond = {200, nullptr, kSecondIds, nullptr};
@@ -31,11 +36,15 @@ TEST(ResourceNameService, FirstDictionaryAddedWinsAndCaseCounts) {
         bool found;
         std::uintptr_t module, id, value;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {"Shared", true, 100, 1, 10},  {"OnlySecond", true, 200, 4, 40},
-        {"onlyfirst", false, 0, 0, 0}, {"", false, 0, 0, 0},
+        {"Shared", true, 100, 1, 10},
+        {"OnlySecond", true, 200, 4, 40},
+        {"onlyfirst", false, 0, 0, 0},
+        {"", false, 0, 0, 0},
         {"Missing", false, 0, 0, 0},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         ResourceRecord record;

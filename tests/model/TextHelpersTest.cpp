@@ -12,11 +12,19 @@ TEST(TextHelpers, MnemonicMarksTheUnitAfterASingleAmpersand) {
         const char* character;
         int index;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {"&Apply", "A", 1}, {"Save &As", "A", 6}, {"Fish && Chips", "", -1},
-        {"&&&x", "x", 3},   {"Tail&", "", -1},    {"", "", -1},
-        {"a&&b&c", "c", 5}, {"&", "", -1},        {"no mark", "", -1},
+        {"&Apply", "A", 1},
+        {"Save &As", "A", 6},
+        {"Fish && Chips", "", -1},
+        {"&&&x", "x", 3},
+        {"Tail&", "", -1},
+        {"", "", -1},
+        {"a&&b&c", "c", 5},
+        {"&", "", -1},
+        {"no mark", "", -1},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(getMnemonicChar(c.text), QvCore::String(c.character));

@@ -68,28 +68,22 @@ TEST_F(TextMembers, PutsConvertAndCheck) {
         const char* shortcutKey; // afterwards ("undefined": never set)
     };
     const std::uint32_t mnemonic = TextProperties::kAttrMnemonic;
+    // clang-format off: one row per line
     const Case kCases[] = {
         {"a mnemonic", mnemonic, kWzProperty_Text, QvCore::Variant("&Save"), 0, "&Save", "S"},
-        {"a doubled '&' is none", mnemonic, kWzProperty_Text, QvCore::Variant("Save && Quit"), 0,
-         "Save && Quit", "undefined"},
-        {"a '&' at the end is none", mnemonic, kWzProperty_Text, QvCore::Variant("End&"), 0, "End&",
-         "undefined"},
-        {"kinds without mnemonics", 0, kWzProperty_Text, QvCore::Variant("&Save"), 0, "&Save",
-         "undefined"},
+        {"a doubled '&' is none", mnemonic, kWzProperty_Text, QvCore::Variant("Save && Quit"), 0, "Save && Quit", "undefined"},
+        {"a '&' at the end is none", mnemonic, kWzProperty_Text, QvCore::Variant("End&"), 0, "End&", "undefined"},
+        {"kinds without mnemonics", 0, kWzProperty_Text, QvCore::Variant("&Save"), 0, "&Save", "undefined"},
         {"a number as text", 0, kWzProperty_Text, QvCore::Variant(12), 0, "12", "undefined"},
         {"justify as text", 0, kWzProperty_Justify, QvCore::Variant(5), 0, "5", "undefined"},
         {"characters 0", 0, kWzProperty_Characters, QvCore::Variant(0), 0, "0", "undefined"},
-        {"characters from text", 0, kWzProperty_Characters, QvCore::Variant("12"), 0, "12",
-         "undefined"},
-        {"characters -1", 0, kWzProperty_Characters, QvCore::Variant(-1), QvCore::kErrOutOfRange,
-         nullptr, "undefined"},
-        {"characters 2.5", 0, kWzProperty_Characters, QvCore::Variant(2.5), QvCore::kErrOutOfRange,
-         nullptr, "undefined"},
-        {"characters no number", 0, kWzProperty_Characters, QvCore::Variant("many"),
-         QvCore::kErrOutOfRange, nullptr, "undefined"},
-        {"not a text member", 0, kWzProperty_Value, QvCore::Variant(1), QvCore::kErrNotHandled,
-         nullptr, "undefined"},
+        {"characters from text", 0, kWzProperty_Characters, QvCore::Variant("12"), 0, "12", "undefined"},
+        {"characters -1", 0, kWzProperty_Characters, QvCore::Variant(-1), QvCore::kErrOutOfRange, nullptr, "undefined"},
+        {"characters 2.5", 0, kWzProperty_Characters, QvCore::Variant(2.5), QvCore::kErrOutOfRange, nullptr, "undefined"},
+        {"characters no number", 0, kWzProperty_Characters, QvCore::Variant("many"), QvCore::kErrOutOfRange, nullptr, "undefined"},
+        {"not a text member", 0, kWzProperty_Value, QvCore::Variant(1), QvCore::kErrNotHandled, nullptr, "undefined"},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         BareElement* element = make(c.attributes);

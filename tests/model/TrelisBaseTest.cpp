@@ -145,8 +145,14 @@ TEST_F(TrelisBaseTest, ApplicationFontLookupFallsBackToTheDialogFont) {
         const char* type;
         const char* family;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {"palette", "Verdana"}, {"Palette", "Tahoma"}, {"dialog", "Tahoma"}, {"window", "Tahoma"}};
+        {"palette", "Verdana"},
+        {"Palette", "Tahoma"},
+        {"dialog", "Tahoma"},
+        {"window", "Tahoma"},
+    };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.type);
         UIFont* font = global().getApplicationFont(c.type);
@@ -278,12 +284,14 @@ TEST(TrelisBaseModalDepth, ReportsEachChangeAndNeverGoesBelowZero) {
         std::vector<unsigned> reported;
         int depth;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {"zero does nothing", {0}, {}, 0},
         {"nested run", {1, 1, -1, -1}, {1, 2, 1, 0}, 0},
         {"unbalanced end", {1, -1, -1}, {1, 0}, 0},
         {"jump", {3, -2, 0}, {3, 1}, 1},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         ModalCalls calls;

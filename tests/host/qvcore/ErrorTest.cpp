@@ -50,6 +50,7 @@ TEST(Error, TextReplacesEveryPercentOneWithTheValue) {
         const char* value;      // null: no value
         const char* expected;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {513, "Unknown alignment '%1'", "middle", "Unknown alignment 'middle'"},
         {514, "%1 or %1", "x", "x or x"},
@@ -59,10 +60,10 @@ TEST(Error, TextReplacesEveryPercentOneWithTheValue) {
         {QvCore::kErrNotAFunction, nullptr, "onClick", "onClick is not a function"},
         {QvCore::kErrOutOfRange, nullptr, nullptr, "Value out of range"},
         {QvCore::kErrNotAFunction, nullptr, nullptr, "is not a function"},
-        {QvCore::kErrScript, nullptr, "ReferenceError: x is not defined",
-         "ReferenceError: x is not defined"},
+        {QvCore::kErrScript, nullptr, "ReferenceError: x is not defined", "ReferenceError: x is not defined"},
         {777, nullptr, "x", "Error 777"},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.expected);
         if (c.definition) Error::defineError(c.code, c.definition);

@@ -114,17 +114,14 @@ TEST_F(Routing, EnumerationFollowsMasksAndNamesEachIdOnce) {
         std::uint32_t mask;
         std::vector<std::uint32_t> ids;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {0x20ff0000,
-         {fourCC("text"), fourCC("enbl"), fourCC("chld"), fourCC("ldir"), fourCC("add "),
-          fourCC("valu")}},
-        {0x60ff0000,
-         {fourCC("text"), fourCC("enbl"), fourCC("chld"), fourCC("ldir"), fourCC("add "),
-          fourCC("valu"), extra}},
-        {0x64010000,
-         {fourCC("text"), fourCC("enbl"), fourCC("chld"), fourCC("ldir"), fourCC("valu"), extra}},
+        {0x20ff0000, {fourCC("text"), fourCC("enbl"), fourCC("chld"), fourCC("ldir"), fourCC("add "), fourCC("valu")}},
+        {0x60ff0000, {fourCC("text"), fourCC("enbl"), fourCC("chld"), fourCC("ldir"), fourCC("add "), fourCC("valu"), extra}},
+        {0x64010000, {fourCC("text"), fourCC("enbl"), fourCC("chld"), fourCC("ldir"), fourCC("valu"), extra}},
         {0x40ff0000, {extra}},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.mask);
         std::vector<std::uint32_t> ids;

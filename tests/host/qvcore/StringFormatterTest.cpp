@@ -19,12 +19,12 @@ TEST(StringFormatter, FormatsTheToolkitsTraceAndKeyForms) {
         const char* expected;
         String actual;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {"Dialog:\xC3\x96k \xF0\x9F\x98\x80", String().print("%ls:%ls", dialog.wstr(), ok.wstr())},
         {"*:button", String().print("*:%ls", String("button").wstr())},
         {"1.2.30-beta", String().print("%d.%d.%d%s", 1, 2, 30, "-beta")},
-        {"7[2]: 1.500000 Created\n",
-         String().print("%d[%d]: %.6f %ls\n", 7, 2, 1.5, String("Created").wstr())},
+        {"7[2]: 1.500000 Created\n", String().print("%d[%d]: %.6f %ls\n", 7, 2, 1.5, String("Created").wstr())},
         {"Dialog:1A2B", String().print("%ls:%lX", dialog.wstr(), 0x1A2BUL)},
         {" W:ff->DEADBEEF", String().print(" W:%lx->%lX", 255UL, 0xDEADBEEFUL)},
         {"Arial:12.5", String().print("%ls:%.1f", String("Arial").wstr(), 12.5)},
@@ -33,12 +33,11 @@ TEST(StringFormatter, FormatsTheToolkitsTraceAndKeyForms) {
         {"__ID__-3", String().print("__ID__%d", -3)},
         {"100%", String().print("%d%%", 100)},
         {"caf\xC3\xA9 \xC3\xA9t\xC3\xA9", String().print("caf\xC3\xA9 %s", "\xC3\xA9t\xC3\xA9")},
-        {"(null) (null)", String().print("%s %ls", static_cast<const char*>(nullptr),
-                                         static_cast<const char16_t*>(nullptr))},
-        {"[  abc][abc  ][ab]",
-         String().print("[%5ls][%-5s][%.2ls]", String("abc").wstr(), "abc", String("abc").wstr())},
+        {"(null) (null)", String().print("%s %ls", static_cast<const char*>(nullptr), static_cast<const char16_t*>(nullptr))},
+        {"[  abc][abc  ][ab]", String().print("[%5ls][%-5s][%.2ls]", String("abc").wstr(), "abc", String("abc").wstr())},
         {"A\xC3\xA9", String().print("%c%lc", 'A', static_cast<int>(u'\u00E9'))},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(c.actual.toUTF8(), c.expected);
@@ -103,10 +102,19 @@ TEST(StringFormatter, MalformedConversionsTakeNoArgument) {
         const char* expected;
     };
     // Each format gets the one argument 5; a malformed conversion must leave it to the next one.
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {"%y %d", "%y 5"}, {"%d %", "5 %"},     {"50%", "50%"},  {"%-", "%-"},     {"%5", "%5"},
-        {"%ll", "%ll"},    {"%k%d%q", "%k5%q"}, {"%n%d", "%n5"}, {"%%d%d", "%d5"},
+        {"%y %d", "%y 5"},
+        {"%d %", "5 %"},
+        {"50%", "50%"},
+        {"%-", "%-"},
+        {"%5", "%5"},
+        {"%ll", "%ll"},
+        {"%k%d%q", "%k5%q"},
+        {"%n%d", "%n5"},
+        {"%%d%d", "%d5"},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.format);
         EXPECT_EQ(String().print(c.format, 5).toUTF8(), c.expected);

@@ -112,12 +112,17 @@ TEST(String, CompareExactlyOrWithoutCase) {
         int cmp;  // sign
         int ucmp; // sign
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {"row", "row", 0, 0},     {"Row", "row", -1, 0},
-        {"ROW", "column", -1, 1}, {"row", "rows", -1, -1},
-        {"", "", 0, 0},           {"\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89", -1, 0},
+        {"row", "row", 0, 0},
+        {"Row", "row", -1, 0},
+        {"ROW", "column", -1, 1},
+        {"row", "rows", -1, -1},
+        {"", "", 0, 0},
+        {"\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89", -1, 0},
         {"a", "B", 1, -1},
     };
+    // clang-format on
     auto sign = [](int v) { return (v > 0) - (v < 0); };
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);

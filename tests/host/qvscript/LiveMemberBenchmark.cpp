@@ -18,9 +18,12 @@ namespace {
 constexpr std::uint32_t kValueID = QvCore::fourCC("valu");
 constexpr int kReadsPerCall = 1000;
 
+// clang-format off: one row per line
 const QvCore::LivePropertyInfo kRows[] = {
-    {"value", kValueID, 0x10002, "number"}, {}, // end of table
+    {"value", kValueID, 0x10002, "number"},
+    {}, // end of table
 };
+// clang-format on
 
 // One number member, answered by a component as the toolkit's property components do.
 class ValueComponent : public QvCore::LiveComponent {

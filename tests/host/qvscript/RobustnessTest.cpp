@@ -82,13 +82,14 @@ TEST_F(EngineTest, InvokeRunsANamedMethodWithItsObject) {
         const char* method;
         int code;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {manager, "size", QvCore::kErrNotAFunction},
         {manager, "missing", QvCore::kErrNotAFunction},
         {QvCore::Variant(1), "layout", QvCore::kErrNotAnObject},
-        {run("({ layout: function () { throw new Error('inside'); } })"), "layout",
-         QvCore::kErrScript},
+        {run("({ layout: function () { throw new Error('inside'); } })"), "layout", QvCore::kErrScript},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.method);
         QvCore::Variant object = c.object;

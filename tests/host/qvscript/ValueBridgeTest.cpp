@@ -14,6 +14,7 @@ TEST_F(EngineTest, ScriptValuesArriveAsTheirRuntimeKinds) {
         const char* textForm;
         const char* className;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
         {"undefined", QvCore::Variant::kUndefined, "undefined", ""},
         {"null", QvCore::Variant::kNull, "null", ""},
@@ -25,9 +26,9 @@ TEST_F(EngineTest, ScriptValuesArriveAsTheirRuntimeKinds) {
         {"(function f() {})", QvCore::Variant::kScriptObject, nullptr, "Function"},
         {"new Date(0)", QvCore::Variant::kScriptObject, nullptr, "Date"},
         {"/x/g", QvCore::Variant::kScriptObject, "/x/g", "RegExp"},
-        {"({ toString: function () { return 'own'; } })", QvCore::Variant::kScriptObject, "own",
-         "Object"},
+        {"({ toString: function () { return 'own'; } })", QvCore::Variant::kScriptObject, "own", "Object"},
     };
+    // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.text);
         QvCore::Variant value = run(c.text);

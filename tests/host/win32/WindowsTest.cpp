@@ -69,9 +69,18 @@ TEST_F(Win32World, MapVirtualKeyGivesUnshiftedCharacters) {
         UINT vk;
         UINT ch;
     };
+    // clang-format off: one row per line
     const Case kCases[] = {
-        {'A', 'A'},  {'7', '7'},   {VK_SPACE, ' '}, {VK_RETURN, '\r'}, {VK_NUMPAD0 + 3, '3'},
-        {0xBC, ','}, {VK_LEFT, 0}, {VK_F1, 0}};
+        {'A', 'A'},
+        {'7', '7'},
+        {VK_SPACE, ' '},
+        {VK_RETURN, '\r'},
+        {VK_NUMPAD0 + 3, '3'},
+        {0xBC, ','},
+        {VK_LEFT, 0},
+        {VK_F1, 0},
+    };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.vk);
         EXPECT_EQ(MapVirtualKeyW(c.vk, MAPVK_VK_TO_CHAR), c.ch);
