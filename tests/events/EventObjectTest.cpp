@@ -1,4 +1,4 @@
-// EventObjectsTest.cpp: the four event classes as scripts see them: defaults, initialisers,
+// EventObjectTest.cpp: the four event classes as scripts see them: defaults, initialisers,
 // key identifiers, modifier states, time stamps and log texts.
 #include "EventScriptFixture.h"
 
@@ -19,11 +19,20 @@ using EventObjects = EventScriptFixture;
 TEST_F(EventObjects, DefaultsOfTheFourClasses) {
     // clang-format off: one row per line
     const ScriptCase kCases[] = {
-        {"var e = events.createEvent('Event');" "[e.type, e.captures, e.bubbles, e.cancelable, e.eventPhase, e.target, e.view].join()", "event,true,false,false,0,,"},
+        {"var e = events.createEvent('Event');"
+         "[e.type, e.captures, e.bubbles, e.cancelable, e.eventPhase, e.target, e.view].join()",
+         "event,true,false,false,0,,"},
         {"var e = events.createEvent('UIEvent'); [e.type, e.view, e.detail].join('|')", "||1"},
-        {"var e = events.createEvent('KeyboardEvent');" "[e.type, e.detail, e.keyName, e.keyIdentifier, e.keyLocation, e.ctrlKey].join('|')", "keyboard|1|||-1|"},
-        {"var e = events.createEvent('MouseEvent');" "[e.type, e.detail, e.button, e.screenX, e.clientY, e.shiftKey, " "e.relatedTarget].join('|')", "|||0|0|false|"},
-        {"var e = events.createEvent('KeyboardEvent');" "[e.DOM_KEY_LOCATION_STANDARD, e.DOM_KEY_LOCATION_NUMPAD, e.AT_TARGET].join()", "0,3,2"},
+        {"var e = events.createEvent('KeyboardEvent');"
+         "[e.type, e.detail, e.keyName, e.keyIdentifier, e.keyLocation, e.ctrlKey].join('|')",
+         "keyboard|1|||-1|"},
+        {"var e = events.createEvent('MouseEvent');"
+         "[e.type, e.detail, e.button, e.screenX, e.clientY, e.shiftKey, "
+         "e.relatedTarget].join('|')",
+         "|||0|0|false|"},
+        {"var e = events.createEvent('KeyboardEvent');"
+         "[e.DOM_KEY_LOCATION_STANDARD, e.DOM_KEY_LOCATION_NUMPAD, e.AT_TARGET].join()",
+         "0,3,2"},
     };
     // clang-format on
     expectResults(kCases);
@@ -32,21 +41,62 @@ TEST_F(EventObjects, DefaultsOfTheFourClasses) {
 TEST_F(EventObjects, Initialisers) {
     // clang-format off: one row per line
     const ScriptCase kCases[] = {
-        {"var e = events.createEvent('Event'); e.initEvent('go', true, true);" "[e.type, e.bubbles, e.cancelable, e.captures].join()", "go,true,true,true"},
-        {"var e = events.createEvent('UIEvent'); e.initUIEvent('u', false, true, button, 7);" "[e.type, e.view === button, e.detail].join()", "u,true,7"},
-        {"var e = events.createEvent('UIEvent');" "try { e.initUIEvent('u', false, true, button, 1.5); } catch (x) { x.number }", "41"},
-        {"var e = events.createEvent('Event'); try { e.initEvent(); } catch (x) { x.number }", "20"},
-        {"var e = events.createEvent('KeyboardEvent'); var code;" "try { e.initKeyboardEvent('keydown', true, true, button, 'Enter', 'control'); }" "catch (x) { code = x.number; }" "[code, e.type, e.bubbles, e.cancelable, e.view === button, e.keyName].join()", "20,keydown,true,true,true,"},
-        {"var e = events.createEvent('KeyboardEvent');" "e.initKeyboardEvent('keydown', true, true, button, 'Enter', 'control', 0);" "[e.keyName, e.keyIdentifier, e.ctrlKey, e.shiftKey, e.detail, e.keyLocation].join()", "Enter,Enter,true,false,0,0"},
-        {"var e = events.createEvent('KeyboardEvent');" "e.initKeyboardEvent('keyup', true, true, null, 49, 'shift capslock', 3);" "[e.keyName, e.keyIdentifier, e.getModifierState('CapsLock'), " "e.getModifierState('numlock')," " e.getModifierState('Shift'), e.getModifierState('hyper'), e.getModifierState()].join()", "1,U+0021,true,false,true,,"},
-        {"var e = events.createEvent('KeyboardEvent');" "e.initKeyboardEvent('keydown', true, true, null, 'nothing', '', 0);" "[e.keyName, e.keyIdentifier].join('|')", "|"},
-        {"var e = events.createEvent('KeyboardEvent');" "e.initKeyboardEvent('keydown', true, true, null, 1e9, '', 0); e.keyName", "undefined"},
-        {"var e = events.createEvent('KeyboardEvent');" "e.initKeyboardEvent('keydown', true, true, null, 'F5', 'meta', 0);" "[e.keyIdentifier, e.metaKey, e.getModifierState('win')].join()", "F5,true,true"},
-        {"var e = events.createEvent('KeyboardEvent');" "e.initKeyboardEvent('keydown', true, true, null, 'Num Lock', '', 0); e.keyIdentifier", "NumLock"},
-        {"var e = events.createEvent('KeyboardEvent');" "try { e.initEvent('keydown', true); } catch (x) { [x.number, e.type, e.detail].join() }", "20,keydown,0"},
-        {"var e = events.createEvent('MouseEvent');" "e.initMouseEvent('mousedown', true, true, null, 2, 10, 20, 3, 4, true, false, true," " false, 2, button);" "[e.type, e.screenX, e.screenY, e.clientX, e.clientY, e.ctrlKey, e.altKey, e.shiftKey," " e.metaKey, e.button, e.detail, e.relatedTarget, e.getModifierState('control')].join()", "mousedown,10,20,3,4,true,false,true,false,2,,,true"},
-        {"var e = events.createEvent('MouseEvent');" "try { e.initMouseEvent('m', 1, 1, null, 0, 0.5); } catch (x) { x.number }", "41"},
-        {"var e = events.createEvent('MouseEvent');" "try { e.initMouseEvent('m', 1, 1, null, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1); }" "catch (x) { x.number }", "41"},
+        {"var e = events.createEvent('Event'); e.initEvent('go', true, true);"
+         "[e.type, e.bubbles, e.cancelable, e.captures].join()",
+         "go,true,true,true"},
+        {"var e = events.createEvent('UIEvent'); e.initUIEvent('u', false, true, button, 7);"
+         "[e.type, e.view === button, e.detail].join()",
+         "u,true,7"},
+        {"var e = events.createEvent('UIEvent');"
+         "try { e.initUIEvent('u', false, true, button, 1.5); } catch (x) { x.number }",
+         "41"},
+        {"var e = events.createEvent('Event'); try { e.initEvent(); } catch (x) { x.number }",
+         "20"},
+        {"var e = events.createEvent('KeyboardEvent'); var code;"
+         "try { e.initKeyboardEvent('keydown', true, true, button, 'Enter', 'control'); }"
+         "catch (x) { code = x.number; }"
+         "[code, e.type, e.bubbles, e.cancelable, e.view === button, e.keyName].join()",
+         "20,keydown,true,true,true,"},
+        {"var e = events.createEvent('KeyboardEvent');"
+         "e.initKeyboardEvent('keydown', true, true, button, 'Enter', 'control', 0);"
+         "[e.keyName, e.keyIdentifier, e.ctrlKey, e.shiftKey, e.detail, e.keyLocation].join()",
+         "Enter,Enter,true,false,0,0"},
+        {"var e = events.createEvent('KeyboardEvent');"
+         "e.initKeyboardEvent('keyup', true, true, null, 49, 'shift capslock', 3);"
+         "[e.keyName, e.keyIdentifier, e.getModifierState('CapsLock'), "
+         "e.getModifierState('numlock'),"
+         " e.getModifierState('Shift'), e.getModifierState('hyper'), e.getModifierState()].join()",
+         "1,U+0021,true,false,true,,"},
+        {"var e = events.createEvent('KeyboardEvent');"
+         "e.initKeyboardEvent('keydown', true, true, null, 'nothing', '', 0);"
+         "[e.keyName, e.keyIdentifier].join('|')",
+         "|"},
+        {"var e = events.createEvent('KeyboardEvent');"
+         "e.initKeyboardEvent('keydown', true, true, null, 1e9, '', 0); e.keyName",
+         "undefined"},
+        {"var e = events.createEvent('KeyboardEvent');"
+         "e.initKeyboardEvent('keydown', true, true, null, 'F5', 'meta', 0);"
+         "[e.keyIdentifier, e.metaKey, e.getModifierState('win')].join()",
+         "F5,true,true"},
+        {"var e = events.createEvent('KeyboardEvent');"
+         "e.initKeyboardEvent('keydown', true, true, null, 'Num Lock', '', 0); e.keyIdentifier",
+         "NumLock"},
+        {"var e = events.createEvent('KeyboardEvent');"
+         "try { e.initEvent('keydown', true); } catch (x) { [x.number, e.type, e.detail].join() }",
+         "20,keydown,0"},
+        {"var e = events.createEvent('MouseEvent');"
+         "e.initMouseEvent('mousedown', true, true, null, 2, 10, 20, 3, 4, true, false, true,"
+         " false, 2, button);"
+         "[e.type, e.screenX, e.screenY, e.clientX, e.clientY, e.ctrlKey, e.altKey, e.shiftKey,"
+         " e.metaKey, e.button, e.detail, e.relatedTarget, e.getModifierState('control')].join()",
+         "mousedown,10,20,3,4,true,false,true,false,2,,,true"},
+        {"var e = events.createEvent('MouseEvent');"
+         "try { e.initMouseEvent('m', 1, 1, null, 0, 0.5); } catch (x) { x.number }",
+         "41"},
+        {"var e = events.createEvent('MouseEvent');"
+         "try { e.initMouseEvent('m', 1, 1, null, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1); }"
+         "catch (x) { x.number }",
+         "41"},
     };
     // clang-format on
     expectResults(kCases);
@@ -103,10 +153,15 @@ TEST_F(EventObjects, ToolkitMadeKeyboardEvents) {
     };
     // clang-format off: one row per line
     const Case kCases[] = {
-        {KeyState(16, 0, KeyModifierState::kShift, 0, KeyState::kKeyDown, KeyState::kLocationLeft), "keydown,Shift,Shift,,,true"},
-        {KeyState(27, 27, 0, 0, KeyState::kKeyUp, KeyState::kLocationStandard), "keyup,Escape,U+001B,false,false,false"},
-        {KeyState(65, 'a', KeyModifierState::kControl | KeyModifierState::kShift, 0, KeyState::kKeyDown, KeyState::kLocationStandard), "keydown,A,U+0061,true,true,true"},
-        {KeyState(600, 0, 0, 0, KeyState::kNoEvent, KeyState::kLocationUnset), ",,,false,false,false"},
+        {KeyState(16, 0, KeyModifierState::kShift, 0, KeyState::kKeyDown, KeyState::kLocationLeft),
+         "keydown,Shift,Shift,,,true"},
+        {KeyState(27, 27, 0, 0, KeyState::kKeyUp, KeyState::kLocationStandard),
+         "keyup,Escape,U+001B,false,false,false"},
+        {KeyState(65, 'a', KeyModifierState::kControl | KeyModifierState::kShift, 0,
+                  KeyState::kKeyDown, KeyState::kLocationStandard),
+         "keydown,A,U+0061,true,true,true"},
+        {KeyState(600, 0, 0, 0, KeyState::kNoEvent, KeyState::kLocationUnset),
+         ",,,false,false,false"},
     };
     // clang-format on
     for (const Case& c : kCases) {

@@ -1,5 +1,5 @@
-// ResourceNameServiceTest.cpp: module resources by name, the built-in icons and the theme colour
-// ids of the platform's resource-name service.
+// Ostrel_ResourceNameServiceTest.cpp: module resources by name, the built-in icons and the theme
+// colour ids of the platform's resource-name service.
 #include "EntryObjectFixture.h"
 
 #include "core/Ostrel_ResourceNameService.h"

@@ -1,5 +1,5 @@
-// PlatformNewFontTest.cpp: the started toolkit's newFont and application fonts make platform
-// fonts from their descriptions, and report bad descriptions.
+// Ostrel_TrelisFactoryNewFontTest.cpp: the started toolkit's newFont and application fonts make
+// platform fonts from their descriptions, and report bad descriptions.
 #include "EntryObjectFixture.h"
 
 #include "core/Ostrel_UIFont.h"

@@ -1,4 +1,4 @@
-// GlobalLogTest.cpp: entry format and nesting, categories, the callback and the log file.
+// TrelisBaseLogTest.cpp: entry format and nesting, categories, the callback and the log file.
 #include "support/ToolkitFixture.h"
 
 #include "qvcore/Broadcaster.h"
@@ -172,7 +172,9 @@ TEST_F(GlobalLog, BadLogFilesFailWithoutStoppingTheLog) {
         {"a folder", QvCore::Variant(QvCore::FileSpec(mFolder.c_str())), QvCore::kErrFileNotFound},
         {"a string", QvCore::Variant(file.c_str()), QvCore::kErrNotHandled},
         {"a file value without path", QvCore::Variant::emptyFile(), QvCore::kErrFileNotFound},
-        {"a file in a missing folder", QvCore::Variant(QvCore::FileSpec((mFolder + "/no/log").c_str())), QvCore::kErrFileNotFound},
+        {"a file in a missing folder",
+         QvCore::Variant(QvCore::FileSpec((mFolder + "/no/log").c_str())),
+         QvCore::kErrFileNotFound},
     };
     // clang-format on
     for (const Case& c : kCases) {

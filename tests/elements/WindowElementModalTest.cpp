@@ -1,5 +1,5 @@
-// ModalRunTest.cpp: the windows disabled while modal dialogs run and enabled again afterwards,
-// the current window, and the modal-depth callback of the host.
+// WindowElementModalTest.cpp: the windows disabled while modal dialogs run and enabled again
+// afterwards, the current window, and the modal-depth callback of the host.
 #include "WindowFixture.h"
 
 #include "model/PropertyIds.h"

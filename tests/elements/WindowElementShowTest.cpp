@@ -1,4 +1,4 @@
-// WindowShowTest.cpp: what show() of a window returns, the modal run of dialogs with its
+// WindowElementShowTest.cpp: what show() of a window returns, the modal run of dialogs with its
 // current window and modal depth, a second show during a run, hide, and close without widget.
 #include "WindowFixture.h"
 

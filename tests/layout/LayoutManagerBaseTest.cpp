@@ -1,5 +1,5 @@
-// LayoutPassesTest.cpp: nesting, right-to-left rows, outsets and margin overlap, the resize and
-// compatible passes, script layout objects, the script methods and the failures of a pass.
+// LayoutManagerBaseTest.cpp: nesting, right-to-left rows, outsets and margin overlap, the resize
+// and compatible passes, script layout objects, the script methods and the failures of a pass.
 #include "layout/LayoutFixture.h"
 #include "layout/Point.h"
 #include "model/TrelisBase.h"
@@ -379,10 +379,31 @@ TEST_F(LayoutPasses, FailuresComeBackWithTheirCodeAndTheFailedPass) {
     };
     // clang-format off: one row per line
     const Case kCases[] = {
-        {"a child container without a layout object", [](LayoutElement& root) {root.addContainer("Group", "row")->put(kWzProperty_Layout, QvCore::Variant::null()); }, false, 55, "Panel layout failed"},
-        {"an unknown alignment word when strict", [](LayoutElement& root) {root.put(kWzProperty_AlignChildren, QvCore::Variant("sideways")); root.addLeaf("Button", 10, 10); }, false, 513, "sideways"},
-        {"LEFT after RIGHT when strict", [](LayoutElement& root) {setAlignment(*root.addLeaf("Button", 10, 10), "right", "center"); setAlignment(*root.addLeaf("Button", 10, 10), "left", "center"); }, false, 514, "LEFT"},
-        {"a child container without a layout object in the resize pass", [](LayoutElement& root) {putSize(root, kWzProperty_Size, 100, 30); LayoutElement* group = root.addContainer("Group", "row"); putSize(*group, kWzProperty_Size, 20, 10); group->put(kWzProperty_Layout, QvCore::Variant::null()); }, true, 55, "Panel resize failed"},
+        {"a child container without a layout object",
+         [](LayoutElement& root) {
+             root.addContainer("Group", "row")->put(kWzProperty_Layout, QvCore::Variant::null());
+         },
+         false, 55, "Panel layout failed"},
+        {"an unknown alignment word when strict",
+         [](LayoutElement& root) {
+             root.put(kWzProperty_AlignChildren, QvCore::Variant("sideways"));
+             root.addLeaf("Button", 10, 10);
+         },
+         false, 513, "sideways"},
+        {"LEFT after RIGHT when strict",
+         [](LayoutElement& root) {
+             setAlignment(*root.addLeaf("Button", 10, 10), "right", "center");
+             setAlignment(*root.addLeaf("Button", 10, 10), "left", "center");
+         },
+         false, 514, "LEFT"},
+        {"a child container without a layout object in the resize pass",
+         [](LayoutElement& root) {
+             putSize(root, kWzProperty_Size, 100, 30);
+             LayoutElement* group = root.addContainer("Group", "row");
+             putSize(*group, kWzProperty_Size, 20, 10);
+             group->put(kWzProperty_Layout, QvCore::Variant::null());
+         },
+         true, 55, "Panel resize failed"},
     };
     // clang-format on
     for (const Case& c : kCases) {

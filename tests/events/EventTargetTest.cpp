@@ -1,4 +1,4 @@
-// EventDispatchTest.cpp: capture, target and bubble dispatch over a three-level tree, driven by
+// EventTargetTest.cpp: capture, target and bubble dispatch over a three-level tree, driven by
 // scripts: order, stopPropagation, preventDefault, errors, listeners changing during dispatch,
 // duplicates, engines and text handlers.
 #include "EventScriptFixture.h"
@@ -36,19 +36,49 @@ struct DispatchCase {
 
 // clang-format off: one row per line
 const DispatchCase kDispatchCases[] = {
-    {"capture, target, bubble order", "listen(window, true, 'wc'); listen(group, true, 'gc'); listen(button, true, 'bc');" "listen(window, false, 'wb'); listen(group, false, 'gb'); listen(button, false, 'bb');", "make('ping', true, true)", "wc gc bb gb wb", "true"},
-    {"no bubbles: capture and target only", "listen(window, true, 'wc'); listen(button, false, 'bb'); listen(group, false, 'gb');", "make('ping', false, true)", "wc bb", "true"},
-    {"stop in capture keeps the node's other listeners", "listen(window, true, 'wc1', 'stop'); listen(window, true, 'wc2');" "listen(group, true, 'gc'); listen(button, false, 'bb'); listen(window, false, 'wb');", "make('ping', true, true)", "wc1 wc2", "true"},
-    {"stop at target prevents bubbling", "listen(button, false, 'bb1', 'stop'); listen(button, false, 'bb2');" "listen(group, false, 'gb');", "make('ping', true, true)", "bb1 bb2", "true"},
-    {"stop in bubble ends at that node", "listen(group, false, 'gb', 'stop'); listen(window, false, 'wb'); listen(button, false, " "'bb');", "make('ping', true, true)", "bb gb", "true"},
-    {"prevent on a cancelable event", "listen(group, false, 'gb', 'prevent'); listen(window, false, 'wb');", "make('ping', true, true)", "gb wb", "false"},
-    {"prevent on a non-cancelable event", "listen(button, false, 'bb', 'prevent');", "make('ping', true, false)", "bb", "true"},
-    {"a target error stops bubbling and is reported", "listen(button, false, 'bb', 'throw'); listen(group, false, 'gb');", "make('ping', true, true)", "bb", "error"},
-    {"a later target listener that succeeds clears the error", "listen(button, false, 'bb1', 'throw'); listen(button, false, 'bb2');" "listen(group, false, 'gb');", "make('ping', true, true)", "bb1 bb2 gb", "true"},
-    {"errors in capture and bubble listeners are ignored", "listen(window, true, 'wc', 'throw'); listen(group, false, 'gb', 'throw');" "listen(window, false, 'wb');", "make('ping', true, true)", "wc gb wb", "true"},
-    {"a capture listener on the target never runs", "listen(button, true, 'bc'); listen(group, true, 'gc');", "make('ping', true, true)", "gc", "true"},
-    {"neither captures nor bubbles reaches the target only", "listen(window, true, 'wc'); listen(button, false, 'bb'); listen(group, false, 'gb');", "(function () { var e = make('ping', false, true); return e; })()", "wc bb", "true"},
-    {"another type reaches no listener", "listen(button, false, 'bb');", "make('pong', true, true)", "", "true"},
+    {"capture, target, bubble order",
+     "listen(window, true, 'wc'); listen(group, true, 'gc'); listen(button, true, 'bc');"
+     "listen(window, false, 'wb'); listen(group, false, 'gb'); listen(button, false, 'bb');",
+     "make('ping', true, true)", "wc gc bb gb wb", "true"},
+    {"no bubbles: capture and target only",
+     "listen(window, true, 'wc'); listen(button, false, 'bb'); listen(group, false, 'gb');",
+     "make('ping', false, true)", "wc bb", "true"},
+    {"stop in capture keeps the node's other listeners",
+     "listen(window, true, 'wc1', 'stop'); listen(window, true, 'wc2');"
+     "listen(group, true, 'gc'); listen(button, false, 'bb'); listen(window, false, 'wb');",
+     "make('ping', true, true)", "wc1 wc2", "true"},
+    {"stop at target prevents bubbling",
+     "listen(button, false, 'bb1', 'stop'); listen(button, false, 'bb2');"
+     "listen(group, false, 'gb');",
+     "make('ping', true, true)", "bb1 bb2", "true"},
+    {"stop in bubble ends at that node",
+     "listen(group, false, 'gb', 'stop'); listen(window, false, 'wb'); listen(button, false, "
+     "'bb');",
+     "make('ping', true, true)", "bb gb", "true"},
+    {"prevent on a cancelable event",
+     "listen(group, false, 'gb', 'prevent'); listen(window, false, 'wb');",
+     "make('ping', true, true)", "gb wb", "false"},
+    {"prevent on a non-cancelable event", "listen(button, false, 'bb', 'prevent');",
+     "make('ping', true, false)", "bb", "true"},
+    {"a target error stops bubbling and is reported",
+     "listen(button, false, 'bb', 'throw'); listen(group, false, 'gb');",
+     "make('ping', true, true)", "bb", "error"},
+    {"a later target listener that succeeds clears the error",
+     "listen(button, false, 'bb1', 'throw'); listen(button, false, 'bb2');"
+     "listen(group, false, 'gb');",
+     "make('ping', true, true)", "bb1 bb2 gb", "true"},
+    {"errors in capture and bubble listeners are ignored",
+     "listen(window, true, 'wc', 'throw'); listen(group, false, 'gb', 'throw');"
+     "listen(window, false, 'wb');",
+     "make('ping', true, true)", "wc gb wb", "true"},
+    {"a capture listener on the target never runs",
+     "listen(button, true, 'bc'); listen(group, true, 'gc');", "make('ping', true, true)", "gc",
+     "true"},
+    {"neither captures nor bubbles reaches the target only",
+     "listen(window, true, 'wc'); listen(button, false, 'bb'); listen(group, false, 'gb');",
+     "(function () { var e = make('ping', false, true); return e; })()", "wc bb", "true"},
+    {"another type reaches no listener", "listen(button, false, 'bb');", "make('pong', true, true)",
+     "", "true"},
 };
 // clang-format on
 
@@ -89,11 +119,31 @@ TEST_F(EventDispatch, ListenersAddedOrRemovedDuringDispatch) {
     };
     // clang-format off: one row per line
     const Case kCases[] = {
-        {"added in capture to an ancestor with listeners: runs in the bubble phase", "listen(group, false, 'gb');" "window.addEventListener('ping', function (e) { log.push('wc');" "  group.addEventListener('ping', logger('late'), false); }, true);", "wc gb late"},
-        {"added in capture to a node without a list: not in this dispatch", "window.addEventListener('ping', function (e) { log.push('wc');" "  group.addEventListener('ping', logger('late'), false); }, true);", "wc"},
-        {"added during bubble: not in this dispatch", "listen(window, false, 'wb');" "group.addEventListener('ping', function (e) { log.push('gb');" "  window.addEventListener('ping', logger('late'), false); }, false);", "gb wb"},
-        {"removed at target: not called later", "var later = logger('later');" "button.addEventListener('ping', function (e) { log.push('bb');" "  window.removeEventListener('ping', later, false); }, false);" "window.addEventListener('ping', later, false);", "bb"},
-        {"the listener removes itself and is added again: one call", "function self(e) { log.push('self'); button.removeEventListener('ping', self);" "  log.push(button.addEventListener('ping', self)); }" "button.addEventListener('ping', self);", "self false"},
+        {"added in capture to an ancestor with listeners: runs in the bubble phase",
+         "listen(group, false, 'gb');"
+         "window.addEventListener('ping', function (e) { log.push('wc');"
+         "  group.addEventListener('ping', logger('late'), false); }, true);",
+         "wc gb late"},
+        {"added in capture to a node without a list: not in this dispatch",
+         "window.addEventListener('ping', function (e) { log.push('wc');"
+         "  group.addEventListener('ping', logger('late'), false); }, true);",
+         "wc"},
+        {"added during bubble: not in this dispatch",
+         "listen(window, false, 'wb');"
+         "group.addEventListener('ping', function (e) { log.push('gb');"
+         "  window.addEventListener('ping', logger('late'), false); }, false);",
+         "gb wb"},
+        {"removed at target: not called later",
+         "var later = logger('later');"
+         "button.addEventListener('ping', function (e) { log.push('bb');"
+         "  window.removeEventListener('ping', later, false); }, false);"
+         "window.addEventListener('ping', later, false);",
+         "bb"},
+        {"the listener removes itself and is added again: one call",
+         "function self(e) { log.push('self'); button.removeEventListener('ping', self);"
+         "  log.push(button.addEventListener('ping', self)); }"
+         "button.addEventListener('ping', self);",
+         "self false"},
     };
     // clang-format on
     for (const Case& c : kCases) {

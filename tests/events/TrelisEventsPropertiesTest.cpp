@@ -1,4 +1,5 @@
-// EventRegistrationTest.cpp: `events.createEvent` and the "Event" and "UIEvent" class prototypes.
+// TrelisEventsPropertiesTest.cpp: `events.createEvent` and the "Event" and "UIEvent" class
+// prototypes.
 #include "events/WzEventObject.h"
 #include "support/ToolkitFixture.h"
 

@@ -1,8 +1,8 @@
-// HostFrameworkInitTest.cpp: the host-framework set-up, its services and the keyframe theme.
+// WzOstrel_InitTest.cpp: the host-framework set-up, its services and the keyframe theme.
+#include "core/WzOstrel_Init.h"
 #include "core/KeyframeThemeTable.h"
 #include "core/MOXErrorManager.h"
 #include "core/MOXLocalizer.h"
-#include "core/WzOstrel_Init.h"
 #include "driver/HostSetup.h"
 #include "driver/World.h"
 #include "moxcore/config/ClientSettings.h"
@@ -242,7 +242,9 @@ TEST(MOXLocalizer, GivesTheDefaultTextOfLocalisationKeys) {
         {"$$$/KX/Varnex/UI/OK", u"$$$/KX/Varnex/UI/OK"},
         {"($$$/KX/Varnex/UI/OK)", u"($$$/KX/Varnex/UI/OK)"},
         {"$$$/A=b=c", u"b=c"},
-        {"$$$/A=Gr\xC3\xBC\xC3\x9F" "e", u"Gr\u00FC\u00DFe"},
+        {"$$$/A=Gr\xC3\xBC\xC3\x9F"
+         "e",
+         u"Gr\u00FC\u00DFe"},
         {"$$$/A=", u""},
         {"OK", u""},
         {"$$/A=OK", u""},
@@ -267,11 +269,19 @@ TEST(MOXErrorManager, FormatsMessagesIntoRuntimeErrors) {
     };
     // clang-format off: one row per line
     const Case kCases[] = {
-        {"$$$/moxcore/utility/Error/InvalidTypeConversion=Invalid type conversion.", {}, "Invalid type conversion."},
-        {"$$$/E=File ^1 has ^2 lines", {ReplacementValue(moxcore::utility::WString(u"na\u00EFve")), ReplacementValue(std::int64_t(5))}, "File na\xC3\xAFve has 5 lines"},
+        {"$$$/moxcore/utility/Error/InvalidTypeConversion=Invalid type conversion.",
+         {},
+         "Invalid type conversion."},
+        {"$$$/E=File ^1 has ^2 lines",
+         {ReplacementValue(moxcore::utility::WString(u"na\u00EFve")),
+          ReplacementValue(std::int64_t(5))},
+         "File na\xC3\xAFve has 5 lines"},
         {"$$$/E=^1 and ^1", {ReplacementValue(std::uint64_t(7))}, "7 and ^1"},
         {"$$$/E=kept ^1", {ReplacementValue()}, "kept ^1"},
-        {"$$$/E=^4^3^2^1", {ReplacementValue(std::int64_t(-1)), ReplacementValue(2.5), ReplacementValue(), ReplacementValue(std::uint64_t(4))}, "4^32.5-1"},
+        {"$$$/E=^4^3^2^1",
+         {ReplacementValue(std::int64_t(-1)), ReplacementValue(2.5), ReplacementValue(),
+          ReplacementValue(std::uint64_t(4))},
+         "4^32.5-1"},
         {"no key text", {}, "no key text"},
     };
     // clang-format on

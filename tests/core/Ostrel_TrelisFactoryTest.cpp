@@ -1,4 +1,4 @@
-// PlatformFactoryTest.cpp: the platform factory's element classes, messages and description.
+// Ostrel_TrelisFactoryTest.cpp: the platform factory's element classes, messages and description.
 #include "EntryObjectFixture.h"
 
 #include "core/Ostrel_FrameworkInfo.h"

@@ -1,4 +1,4 @@
-// EntryObjectTest.cpp: start and exit of the entry object, its records and its theme colours.
+// Ostrel_TrelisTest.cpp: start and exit of the entry object, its records and its theme colours.
 #include "EntryObjectFixture.h"
 
 #include "core/Ostrel_ResourceNameService.h"
@@ -207,12 +207,9 @@ struct ThemeColorCase {
 
 // clang-format off: one row per line
 const ThemeColorCase kThemeColors[] = {
-    {"brush", "background", 1},
-    {"brush", "disabledBackground", 1},
-    {"brush", "selection", 234},
-    {"brush", "focusRing", 267},
-    {"pen", "foreground", 2},
-    {"pen", "disabledForeground", 3},
+    {"brush", "background", 1},  {"brush", "disabledBackground", 1},
+    {"brush", "selection", 234}, {"brush", "focusRing", 267},
+    {"pen", "foreground", 2},    {"pen", "disabledForeground", 3},
     {"pen", "selection", 2},
 };
 // clang-format on

@@ -1,5 +1,5 @@
-// FontArgumentsTest.cpp: fonts made from newFont's argument forms: description texts, description
-// objects, a size, or a style and a size, with the failures of each.
+// UIFontDescriptionTest.cpp: fonts made from newFont's argument forms: description texts,
+// description objects, a size, or a style and a size, with the failures of each.
 #include "graphics/UIFont.h"
 #include "model/RuntimeError.h"
 #include "support/ToolkitFixture.h"

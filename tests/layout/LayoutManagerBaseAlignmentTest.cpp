@@ -1,5 +1,5 @@
-// ParseAlignmentTest.cpp: alignment words and arrays as (horizontal, vertical) pairs in each
-// orientation, lax and strict.
+// LayoutManagerBaseAlignmentTest.cpp: alignment words and arrays as (horizontal, vertical) pairs in
+// each orientation, lax and strict.
 #include "layout/LayoutFixture.h"
 #include "model/RuntimeError.h"
 
@@ -38,14 +38,20 @@ TEST_F(ParseAlignment, WordsAndArraysBecomePairsByOrientation) {
         {"fill in a row", QvCore::Variant("fill"), L::kRow, 0, kAlignLeft, kAlignFill, true},
         {"fill in a column", QvCore::Variant("fill"), L::kColumn, 0, kAlignFill, kAlignTop, true},
         {"fill in a stack", QvCore::Variant("fill"), L::kStack, 0, kAlignFill, kAlignFill, true},
-        {"TOP in any case in a stack", QvCore::Variant("TOP"), L::kStack, 0, kAlignCenter, kAlignTop, true},
-        {"right and bottom in a row", pairOf("right", "bottom"), L::kRow, 0, kAlignRight, kAlignBottom, true},
-        {"right and bottom in a stack", pairOf("right", "bottom"), L::kStack, 0, kAlignRight, kAlignBottom, true},
+        {"TOP in any case in a stack", QvCore::Variant("TOP"), L::kStack, 0, kAlignCenter,
+         kAlignTop, true},
+        {"right and bottom in a row", pairOf("right", "bottom"), L::kRow, 0, kAlignRight,
+         kAlignBottom, true},
+        {"right and bottom in a stack", pairOf("right", "bottom"), L::kStack, 0, kAlignRight,
+         kAlignBottom, true},
         {"top and left, lax", pairOf("top", "left"), L::kRow, 0, kAlignCenter, kAlignCenter, true},
-        {"an unknown word, lax", QvCore::Variant("sideways"), L::kRow, 0, kAlignLeft, kAlignCenter, true},
-        {"before in a row, lax", QvCore::Variant("before"), L::kRow, 0, kAlignLeft, kAlignCenter, true},
+        {"an unknown word, lax", QvCore::Variant("sideways"), L::kRow, 0, kAlignLeft, kAlignCenter,
+         true},
+        {"before in a row, lax", QvCore::Variant("before"), L::kRow, 0, kAlignLeft, kAlignCenter,
+         true},
         {"before in a stack leaves the pair", QvCore::Variant("before"), L::kStack, 0, 0, 0, false},
-        {"left in a right-to-left column", QvCore::Variant("left"), L::kColumn, 1, kAlignLeft, kAlignTop, true},
+        {"left in a right-to-left column", QvCore::Variant("left"), L::kColumn, 1, kAlignLeft,
+         kAlignTop, true},
     };
     // clang-format on
     for (const Case& c : kCases) {
