@@ -3,7 +3,7 @@
 // current window and the windows disabled while modal dialogs run.
 #pragma once
 
-#include "model/WindowElementBase.h"
+#include "elements/WindowElementBase.h"
 
 #include <cstdint>
 

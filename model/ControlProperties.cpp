@@ -1,6 +1,7 @@
 // ControlProperties.cpp: `active` kept in step with the window, shortcut key names, `notify`.
 #include "model/ControlProperties.h"
 
+#include "elements/WindowElementBase.h"
 #include "events/KeyState.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
@@ -9,7 +10,6 @@
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "model/UIWidget.h"
-#include "model/WindowElementBase.h"
 #include "qvcore/ErrorCodes.h"
 
 namespace Trelis {
