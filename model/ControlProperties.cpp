@@ -2,9 +2,9 @@
 #include "model/ControlProperties.h"
 
 #include "elements/WindowElementBase.h"
-#include "events/KeyState.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
+#include "model/KeyState.h"
 #include "model/LiveObjectRef.h"
 #include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"

@@ -3,6 +3,7 @@
 
 #include "elements/UIWorkspace.h"
 #include "elements/WindowElement.h"
+#include "events/Environment.h"
 #include "events/TrelisEventsProperties.h"
 #include "graphics/UIFont.h"
 #include "graphics/UIImage.h"
@@ -10,7 +11,6 @@
 #include "model/ArgumentHelpers.h"
 #include "model/CompatibilityDict.h"
 #include "model/ElementBase.h"
-#include "model/Environment.h"
 #include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
