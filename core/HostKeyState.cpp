@@ -1,8 +1,8 @@
 // HostKeyState.cpp: modifiers and lock modes read from the system's key state.
 #include "core/HostKeyState.h"
 
-#include "events/KeyModeState.h"
-#include "events/KeyModifierState.h"
+#include "model/KeyModeState.h"
+#include "model/KeyModifierState.h"
 #include "win32/Keyboard.h"
 
 namespace Trelis {

@@ -3,6 +3,7 @@
 
 #include "core/Ostrel_ResourceNameService.h"
 #include "core/Ostrel_TrelisFactory.h"
+#include "core/ToolkitModules.h"
 #include "core/WzOstrel_Init.h"
 #include "model/ErrorCodes.h"
 #include "model/RuntimeError.h"
@@ -52,7 +53,9 @@ QvCore::Variant colorValue(const moxui::ui::ColorRGBA& color) {
 
 Ostrel_Trelis::Ostrel_Trelis(const ApplicationEnvironment& environment,
                              const ApplicationCallbackFunctions& callbacks)
-    : mEnvironment(environment), mCallbacks(callbacks) {}
+    : mEnvironment(environment), mCallbacks(callbacks) {
+    addToolkitModules();
+}
 
 Ostrel_Trelis::~Ostrel_Trelis() {
     if (mStarted) exit(nullptr);

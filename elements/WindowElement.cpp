@@ -3,6 +3,9 @@
 // widgets, activation, and the current window with the modal-disable stack.
 #include "elements/WindowElement.h"
 
+#include "elements/WindowDisplayProperties.h"
+#include "elements/WindowGeometryProperties.h"
+#include "elements/WindowProperties.h"
 #include "layout/CoordinateScale.h"
 #include "layout/Dimension.h"
 #include "layout/GeometryValue.h"
@@ -20,9 +23,6 @@
 #include "model/TextProperties.h"
 #include "model/UIWidget.h"
 #include "model/UIWidgetWindowInterface.h"
-#include "model/WindowDisplayProperties.h"
-#include "model/WindowGeometryProperties.h"
-#include "model/WindowProperties.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
 

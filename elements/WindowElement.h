@@ -3,7 +3,7 @@
 // current window and the windows disabled while modal dialogs run.
 #pragma once
 
-#include "model/WindowElementBase.h"
+#include "elements/WindowElementBase.h"
 
 #include <cstdint>
 
@@ -51,7 +51,7 @@ public:
     // Deletes the window's widget, so that the next show builds a new widget tree.
     virtual void destroyWidget();
     // The host window was activated or deactivated.
-    virtual void activeChanged(bool active);
+    void activeChanged(bool active) override;
 
     // The creation flags with the window style flags.
     std::uint32_t getWindowStyleFlags() const { return getCreationFlags() | mStyleFlags; }

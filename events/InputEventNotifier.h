@@ -3,10 +3,10 @@
 // default handling.
 #pragma once
 
-#include "events/KeyModeState.h"
-#include "events/KeyModifierState.h"
-#include "events/KeyState.h"
 #include "events/MouseState.h"
+#include "model/KeyModeState.h"
+#include "model/KeyModifierState.h"
+#include "model/KeyState.h"
 
 namespace Trelis {
 

@@ -1,7 +1,7 @@
 // KeyboardStateObject.h: `environment.keyboardState`, a script snapshot of the keyboard.
 #pragma once
 
-#include "events/KeyState.h"
+#include "model/KeyState.h"
 #include "model/SharedPropertyManager.h"
 #include "qvcore/LiveObject.h"
 

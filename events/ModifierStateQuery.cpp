@@ -1,8 +1,8 @@
 // ModifierStateQuery.cpp: modifier and lock names of getModifierState.
 #include "events/ModifierStateQuery.h"
 
-#include "events/KeyModeState.h"
-#include "events/KeyModifierState.h"
+#include "model/KeyModeState.h"
+#include "model/KeyModifierState.h"
 
 namespace Trelis {
 

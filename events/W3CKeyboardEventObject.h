@@ -1,8 +1,8 @@
 // W3CKeyboardEventObject.h: the script class "KeyboardEvent", a UI event that carries a key.
 #pragma once
 
-#include "events/KeyState.h"
 #include "events/WzEventObject.h"
+#include "model/KeyState.h"
 
 namespace Trelis {
 

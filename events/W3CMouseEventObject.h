@@ -2,10 +2,10 @@
 // with the modifier and lock states of its moment.
 #pragma once
 
-#include "events/KeyModeState.h"
-#include "events/KeyModifierState.h"
 #include "events/MouseState.h"
 #include "events/WzEventObject.h"
+#include "model/KeyModeState.h"
+#include "model/KeyModifierState.h"
 
 namespace Trelis {
 

@@ -1,15 +1,14 @@
 // ControlProperties.cpp: `active` kept in step with the window, shortcut key names, `notify`.
 #include "model/ControlProperties.h"
 
-#include "events/KeyState.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
+#include "model/KeyState.h"
 #include "model/LiveObjectRef.h"
 #include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "model/UIWidget.h"
-#include "model/WindowElementBase.h"
 #include "qvcore/ErrorCodes.h"
 
 namespace Trelis {
@@ -36,20 +35,17 @@ QvCore::Variant toShortcutKey(const QvCore::Variant& value) {
 // The window's record of its active element follows the element's `active`.
 void trackActiveElement(ElementBase& element, bool active) {
     ElementBase* window = element.getWindow(true);
-    auto* windowBase =
-        window ? static_cast<WindowElementBase*>(window->getAs(WindowElementBase::kWindowKindID))
-               : nullptr;
-    if (!windowBase || windowBase == &element) return;
-    ElementBase* previous = windowBase->getActiveElement();
+    if (!window || !window->isWindowElement() || window == &element) return;
+    ElementBase* previous = window->getActiveElement();
     if (!active) {
-        if (previous == &element) windowBase->setActiveElement(nullptr);
+        if (previous == &element) window->setActiveElement(nullptr);
         return;
     }
     if (previous && previous != &element) {
         LiveObjectRef keep(previous);
         previous->put(kWzProperty_Active, QvCore::Variant(false)); // its widget is told too
     }
-    windowBase->setActiveElement(&element);
+    window->setActiveElement(&element);
 }
 
 bool isEnabled(ElementBase& element) {

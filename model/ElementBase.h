@@ -228,6 +228,15 @@ public:
     void setViewOwnedProperties(const std::vector<std::uint32_t>& ids) override;
     int putProperty(std::uint32_t id, const QvCore::Variant& value) override;
 
+    // ---- Window hooks (answered by the window kinds in elements/) ----
+    // The element is a window: the top of a tree, with an active element and an activation.
+    virtual bool isWindowElement() const { return false; }
+    // The window's record of the control active in it; any other element keeps none.
+    virtual ElementBase* getActiveElement() const { return nullptr; }
+    virtual void setActiveElement(ElementBase* /*element*/) {}
+    // The window's host window was activated or deactivated.
+    virtual void activeChanged(bool /*active*/) {}
+
 protected:
     // The window element base drops its default, cancel and active elements when they leave.
     virtual void forgetElement(ElementBase& /*element*/) {}

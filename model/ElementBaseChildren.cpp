@@ -2,8 +2,8 @@
 // subtree, keyboard focus and shortcut keys.
 #include "model/ElementBase.h"
 
-#include "events/KeyState.h"
 #include "model/ErrorCodes.h"
+#include "model/KeyState.h"
 #include "model/LiveObjectRef.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"

@@ -1,8 +1,8 @@
 // Factory.cpp: the factory base (error texts, event class prototypes, the script dialogs).
 #include "model/Factory.h"
 
-#include "events/WzEventObject.h"
 #include "model/ErrorCodes.h"
+#include "model/ToolkitModule.h"
 #include "qvcore/Dialogs.h"
 #include "qvcore/Error.h"
 
@@ -41,10 +41,7 @@ Factory* Factory::sInstance = nullptr;
 
 Factory::Factory(const Services& services) : mServices(services) {
     assert(!sInstance && "only one factory at a time");
-    mEventPrototype = new WzEventObject();
-    mEventPrototype->registerFactory();
-    mUIEventPrototype = new WzUIEventObject();
-    mUIEventPrototype->registerFactory();
+    notifyToolkitModulesOfFactoryCreated(); // the event class prototypes
     sInstance = this;
     int code = kFirstToolkitError;
     for (const char* text : kToolkitErrorTexts)
@@ -54,10 +51,7 @@ Factory::Factory(const Services& services) : mServices(services) {
 Factory::~Factory() {
     for (int code = kFirstToolkitError; code <= kLastToolkitError; ++code)
         QvCore::Error::undefineError(code);
-    mUIEventPrototype->unregisterClass();
-    mUIEventPrototype->release();
-    mEventPrototype->unregisterClass();
-    mEventPrototype->release();
+    notifyToolkitModulesOfFactoryDestroyed();
     sInstance = nullptr;
 }
 

@@ -15,13 +15,11 @@ class UIBrush;
 class UIFont;
 class UIImage;
 class UIPen;
-class WzEventObject;
-class WzUIEventObject;
 
 // The one platform factory: the platform derives from it, constructs it once at start and
-// deletes it at exit. It does not own the service or the description it is given; it holds one
-// reference to each of its two event prototypes. Its texts of codes 501 to 516 exist while it
-// does.
+// deletes it at exit. It does not own the service or the description it is given; what the
+// toolkit modules make with it (the event class prototypes) lives as long as it. Its texts of codes
+// 501 to 516 exist while it does.
 class Factory {
 public:
     // The three words the platform hands over; the third is kept and never read.
@@ -67,8 +65,6 @@ private:
     static Factory* sInstance;
 
     Services mServices;
-    WzEventObject* mEventPrototype = nullptr;
-    WzUIEventObject* mUIEventPrototype = nullptr;
 };
 
 } // namespace Trelis

@@ -1,7 +1,7 @@
 // FrameworkInfo.h: the platform description and the layout defaults of elements.
 #pragma once
 
-#include "events/KeyState.h"
+#include "model/KeyState.h"
 #include "qvcore/Rect.h"
 #include "qvcore/String.h"
 

@@ -2,15 +2,10 @@
 #include "model/TrelisBase.h"
 
 #include "elements/UIWorkspace.h"
-#include "elements/WindowElement.h"
-#include "events/TrelisEventsProperties.h"
 #include "graphics/UIFont.h"
-#include "graphics/UIImage.h"
-#include "layout/TrelisLayoutProperties.h"
 #include "model/ArgumentHelpers.h"
 #include "model/CompatibilityDict.h"
 #include "model/ElementBase.h"
-#include "model/Environment.h"
 #include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
@@ -18,6 +13,7 @@
 #include "model/PropertyIds.h"
 #include "model/ResourceNameService.h"
 #include "model/RuntimeError.h"
+#include "model/ToolkitModule.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/Time.h"
@@ -222,17 +218,9 @@ int TrelisBase::init(ModalDepthCallback modalDepthCallback, void* clientData,
     mModalDepthCallback = modalDepthCallback;
     mModalDepthClientData = clientData;
     mLogStartTime = QvCore::Time::getHiResTimer();
-    UIFont::registerTrelisProperties(*this);
-    UIImage::registerTrelisProperties(*this);
-    registerLayoutProperties(*this);
-    registerEnvironmentProperties(*this);
-    registerEventsProperties(*this);
-
-    auto* workspace = new UIWorkspace("default");
-    int code = registerWorkspace(workspace, "default", error);
-    workspace->release(); // the table holds it now
-    if (code == 0) code = setCurrentWorkspace(workspace, error);
-    return code;
+    // The members and registrations of the folders above: fonts, images, layout, environment,
+    // events, the default workspace.
+    return initToolkitModules(*this, error);
 }
 
 int TrelisBase::exit(QvCore::Error*) {
@@ -406,10 +394,7 @@ void TrelisBase::changeModalDepth(int delta) {
     if (depth == mModalDepth) return;
     const bool deeper = depth > mModalDepth;
     mModalDepth = depth;
-    if (deeper)
-        disableWindowsForModal();
-    else
-        reenableWindowsAfterModal();
+    notifyToolkitModulesOfModalDepth(deeper);
     if (mModalDepthCallback)
         mModalDepthCallback(static_cast<unsigned>(mModalDepth), mModalDepthClientData);
 }

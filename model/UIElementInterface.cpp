@@ -2,7 +2,6 @@
 // element's public operations: type registration, geometry writes and the focus cycle.
 #include "model/UIElementInterface.h"
 
-#include "elements/WindowElement.h"
 #include "layout/Dimension.h"
 #include "layout/Point.h"
 #include "model/ElementBase.h"
@@ -77,11 +76,9 @@ int UIElementInterface::enableFocusCycle() {
 
 int UIElementInterface::notifyWindowActivation(bool active) {
     ElementBase* window = getElement().getWindow(true);
-    void* kind = window ? window->getAs(WindowElementBase::kWindowKindID) : nullptr;
-    if (!kind) return kErrUnknownType;
+    if (!window || !window->isWindowElement()) return kErrUnknownType;
     try {
-        if (auto* element = dynamic_cast<WindowElement*>(static_cast<WindowElementBase*>(kind)))
-            element->activeChanged(active);
+        window->activeChanged(active);
         return 0;
     } catch (const RuntimeError& failure) {
         return failure.getError();

@@ -2,12 +2,12 @@
 // bounds, directions, and the reports to the element.
 #include "model/UIWidget.h"
 
-#include "events/KeyState.h"
 #include "layout/CoordinateScale.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
+#include "model/KeyState.h"
 #include "model/RuntimeError.h"
 
 #include <cassert>

@@ -2,12 +2,12 @@
 // window tests.
 #include "WindowFixture.h"
 
+#include "elements/WindowGeometryProperties.h"
+#include "elements/WindowProperties.h"
 #include "model/ChildnameProperties.h"
 #include "model/ContainerProperties.h"
 #include "model/PropertyIds.h"
 #include "model/TextProperties.h"
-#include "model/WindowGeometryProperties.h"
-#include "model/WindowProperties.h"
 #include "support/LayoutElements.h"
 
 #include <gtest/gtest.h>

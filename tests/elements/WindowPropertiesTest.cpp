@@ -2,11 +2,11 @@
 // minimized, opacity), findElement, update, center and the frame geometry.
 #include "WindowFixture.h"
 
+#include "elements/WindowProperties.h"
 #include "layout/Bounds.h"
 #include "layout/Dimension.h"
 #include "layout/GeometryValue.h"
 #include "model/PropertyIds.h"
-#include "model/WindowProperties.h"
 #include "qvcore/ErrorCodes.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // ComponentPropertiesTest.cpp: the members every element shares: their checks, stored forms,
 // pushes and read-backs, the normalisers, the type and toSource.
-#include "PropertyComponentFixture.h"
+#include "support/PropertyComponentFixture.h"
 
 #include "model/PropertyIds.h"
 #include "qvcore/ErrorCodes.h"

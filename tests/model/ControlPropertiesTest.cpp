@@ -1,6 +1,6 @@
 // ControlPropertiesTest.cpp: `shortcutKey` names, `active` kept in step with the window, and
 // `notify` with and without a widget.
-#include "PropertyComponentFixture.h"
+#include "support/PropertyComponentFixture.h"
 
 #include "model/PropertyIds.h"
 #include "qvcore/ErrorCodes.h"

@@ -1,5 +1,5 @@
 // DisplayPropertiesTest.cpp: `visible` with its pushes, `show` and `hide` of non-windows.
-#include "PropertyComponentFixture.h"
+#include "support/PropertyComponentFixture.h"
 
 #include "model/PropertyIds.h"
 #include "qvcore/ErrorCodes.h"

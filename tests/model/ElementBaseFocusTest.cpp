@@ -1,7 +1,7 @@
 // ElementBaseFocusTest.cpp: keyboard focus moves, shortcut keys, radio groups and searches.
 #include "ElementFixture.h"
 
-#include "events/KeyState.h"
+#include "model/KeyState.h"
 #include "model/PropertyIds.h"
 #include "qvcore/ScriptObject.h"
 

@@ -1,6 +1,6 @@
 // GeometryPropertiesTest.cpp: bounds made of location and size, clamping between the size
 // limits in both orders, preferred sizes with -1 fields, write-back of geometry values, pushes.
-#include "PropertyComponentFixture.h"
+#include "support/PropertyComponentFixture.h"
 
 #include "layout/Bounds.h"
 #include "layout/Dimension.h"

@@ -1,6 +1,6 @@
 // PropertyComponentScriptTest.cpp: scripts reach the shared members by name: notify toggles a
 // check box and runs its handler, show and hide answer, toSource and checked writes.
-#include "PropertyComponentFixture.h"
+#include "support/PropertyComponentFixture.h"
 
 #include "qvscript/Engine.h"
 

@@ -2,8 +2,8 @@
 // reports to its element.
 #include "ElementFixture.h"
 
-#include "events/KeyState.h"
 #include "events/UIEvent.h"
+#include "model/KeyState.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "support/RuntimeErrorCode.h"

@@ -1,8 +1,8 @@
 // UIWidgetWindowInterfaceTest.cpp: the base window widget interface: every operation is not
 // provided (-36) without a delegate, and delegation forwards to another widget's interface.
 #include "model/UIWidgetWindowInterface.h"
+#include "elements/WindowElementBase.h"
 #include "model/RuntimeError.h"
-#include "model/WindowElementBase.h"
 #include "support/RuntimeErrorCode.h"
 #include "support/TestElements.h"
 #include "support/ToolkitFixture.h"

@@ -1,10 +1,15 @@
 // TestDoubles.cpp: the test global object, resource service and factory.
 #include "support/TestDoubles.h"
 
+#include "core/ToolkitModules.h"
 #include "model/RuntimeError.h"
 #include "qvcore/Array.h"
 
 namespace Trelis {
+
+TestTrelis::TestTrelis() {
+    addToolkitModules();
+}
 
 int TestTrelis::start(ModalDepthCallback callback, void* clientData) {
     const int code = init(callback, clientData, nullptr);
@@ -23,6 +28,11 @@ bool TestResourceNameService::convertText(std::uintptr_t, std::uintptr_t first, 
     if (!first) return false;
     text = QvCore::String(reinterpret_cast<const char*>(first));
     return true;
+}
+
+Factory::Services TestFactory::withToolkitModules(const Services& services) {
+    addToolkitModules();
+    return services;
 }
 
 UIFont* TestFactory::newFont(const QvCore::Array& arguments) {

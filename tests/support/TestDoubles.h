@@ -16,6 +16,8 @@ namespace Trelis {
 // The global object; initialised from the end of start() to stop(), as the entry object would.
 class TestTrelis : public TrelisBase {
 public:
+    // Wires the toolkit modules, as the entry object does.
+    TestTrelis();
     bool isInitialized() const override { return mStarted; }
     // init, then marks the toolkit started when init succeeded.
     int start(ModalDepthCallback callback = nullptr, void* clientData = nullptr);
@@ -60,8 +62,10 @@ class TestImage : public UIImage {};
 // "Courier New:14"; a description listed in failingFont makes newFont throw 510.
 class TestFactory : public Factory {
 public:
+    // Wires the toolkit modules before the base runs their factory hooks; answers the services.
+    static Services withToolkitModules(const Services& services);
     TestFactory(ResourceNameService* service, FrameworkInfo* info)
-        : Factory({service, info, 0x10000}) {}
+        : Factory(withToolkitModules({service, info, 0x10000})) {}
 
     std::int32_t coreVersion = 0x60202;
     std::int32_t platformVersion = 0x10000;

@@ -2,10 +2,10 @@
 // the scripted modal run of dialogs.
 #include "support/TestWindowWidget.h"
 
+#include "elements/WindowElementBase.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "model/TrelisBase.h"
-#include "model/WindowElementBase.h"
 #include "qvcore/ErrorCodes.h"
 
 namespace Trelis {

@@ -2,6 +2,7 @@
 #include "support/ToolkitFixture.h"
 
 #include "elements/UIWorkspace.h"
+#include "events/Environment.h"
 #include "events/TrelisEventsProperties.h"
 #include "events/WzEventStaticProperties.h"
 #include "graphics/FontStyleObject.h"
@@ -10,7 +11,6 @@
 #include "layout/AlignmentValues.h"
 #include "layout/GeometryValueProperties.h"
 #include "layout/TrelisLayoutProperties.h"
-#include "model/Environment.h"
 #include "support/TestElements.h"
 
 namespace Trelis {

@@ -1,6 +1,6 @@
 // KeyState.cpp: the key value, its key tables, and the text forms of keys (names, shortcut text,
 // modifier lists, log texts).
-#include "events/KeyState.h"
+#include "model/KeyState.h"
 
 #include "qvcore/Localize.h"
 

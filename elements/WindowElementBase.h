@@ -60,8 +60,9 @@ public:
     virtual ElementBase* getDefaultElement() const { return mDefaultElement; }
     virtual void setCancelElement(ElementBase* element) = 0;
     virtual ElementBase* getCancelElement() const { return mCancelElement; }
-    virtual void setActiveElement(ElementBase* element) { mActiveElement = element; }
-    virtual ElementBase* getActiveElement() const { return mActiveElement; }
+    bool isWindowElement() const override { return true; }
+    void setActiveElement(ElementBase* element) override { mActiveElement = element; }
+    ElementBase* getActiveElement() const override { return mActiveElement; }
     virtual std::uint32_t getModalResult() const { return mModalResult; }
     virtual void setModalResult(std::uint32_t result) { mModalResult = result; }
 

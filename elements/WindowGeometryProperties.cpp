@@ -1,6 +1,6 @@
 // WindowGeometryProperties.cpp: the frame members of windows and the geometry pushes and reads
 // through the window widget.
-#include "model/WindowGeometryProperties.h"
+#include "elements/WindowGeometryProperties.h"
 
 #include "layout/Bounds.h"
 #include "layout/CoordinateScale.h"

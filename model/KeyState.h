@@ -2,8 +2,8 @@
 // (key names by key code, key codes by character) with the text forms of keys.
 #pragma once
 
-#include "events/KeyModeState.h"
-#include "events/KeyModifierState.h"
+#include "model/KeyModeState.h"
+#include "model/KeyModifierState.h"
 #include "qvcore/String.h"
 
 #include <string_view>

@@ -1,5 +1,5 @@
 // Environment.cpp: the environment object and its publication on the global object.
-#include "model/Environment.h"
+#include "events/Environment.h"
 
 #include "events/KeyboardStateObject.h"
 #include "model/ErrorCodes.h"

@@ -1,6 +1,6 @@
 // WindowDisplayProperties.cpp: showing a window (preparation, "onShow", the modal run of a
 // dialog and its result) and hiding it.
-#include "model/WindowDisplayProperties.h"
+#include "elements/WindowDisplayProperties.h"
 
 #include "elements/WindowElement.h"
 #include "model/LiveObjectRef.h"

@@ -1,5 +1,5 @@
 // KeyModifierState.cpp: the log text of the modifier keys.
-#include "events/KeyModifierState.h"
+#include "model/KeyModifierState.h"
 
 namespace Trelis {
 

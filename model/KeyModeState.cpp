@@ -1,5 +1,5 @@
 // KeyModeState.cpp: the log text of the lock modes.
-#include "events/KeyModeState.h"
+#include "model/KeyModeState.h"
 
 namespace Trelis {
 

@@ -3,12 +3,12 @@
 // widget that records what those components tell it.
 #pragma once
 
+#include "elements/WindowElementBase.h"
 #include "model/ComponentProperties.h"
 #include "model/ControlProperties.h"
 #include "model/DisplayProperties.h"
 #include "model/GeometryProperties.h"
 #include "model/SharedComponent.h"
-#include "model/WindowElementBase.h"
 #include "qvcore/Error.h"
 #include "support/TestElements.h"
 #include "support/ToolkitFixture.h"

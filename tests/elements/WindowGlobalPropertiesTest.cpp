@@ -1,6 +1,6 @@
 // WindowGlobalPropertiesTest.cpp: the `Window` statics: facts from the global object, the
 // script dialogs through the runtime, find and getResourceText.
-#include "PropertyComponentFixture.h"
+#include "support/PropertyComponentFixture.h"
 
 #include "model/PropertyIds.h"
 #include "qvcore/Dialogs.h"

@@ -1,13 +1,13 @@
 // WindowGlobalProperties.cpp: the `Window` statics: script dialogs, window search and facts.
-#include "model/WindowGlobalProperties.h"
+#include "elements/WindowGlobalProperties.h"
 
+#include "elements/WindowElementBase.h"
 #include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "model/TrelisBase.h"
-#include "model/WindowElementBase.h"
 #include "qvcore/ErrorCodes.h"
 
 namespace Trelis {

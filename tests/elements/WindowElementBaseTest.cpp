@@ -1,7 +1,7 @@
 // WindowElementBaseTest.cpp: window creation from a type word and a resource specification,
 // the dialog flag, the root window and the window list, default and cancel elements, and the
 // initial bounds and centring of a window prepared for showing.
-#include "PropertyComponentFixture.h"
+#include "support/PropertyComponentFixture.h"
 
 #include "layout/GeometryValue.h"
 #include "model/PropertyIds.h"

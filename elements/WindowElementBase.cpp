@@ -1,7 +1,8 @@
 // WindowElementBase.cpp: the window element base: construction with the root window and the
 // window list, the script constructor, preparation for showing, default and cancel elements.
-#include "model/WindowElementBase.h"
+#include "elements/WindowElementBase.h"
 
+#include "elements/WindowGlobalProperties.h"
 #include "layout/ChildLayout.h"
 #include "layout/Dimension.h"
 #include "model/ErrorCodes.h"
@@ -9,7 +10,6 @@
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "model/TextHelpers.h"
-#include "model/WindowGlobalProperties.h"
 #include "qvcore/ErrorCodes.h"
 
 #include <algorithm>

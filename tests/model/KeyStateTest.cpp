@@ -1,6 +1,6 @@
 // KeyStateTest.cpp: the key model: modifier and mode tests, key tables, shortcut text and parsing,
 // modifier lists, log texts and equality.
-#include "events/KeyState.h"
+#include "model/KeyState.h"
 #include "qvcore/Localize.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // PropertyComponentFixture.cpp: the test kinds, their members and the fixture.
-#include "PropertyComponentFixture.h"
+#include "support/PropertyComponentFixture.h"
 
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"

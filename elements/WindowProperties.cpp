@@ -1,7 +1,8 @@
 // WindowProperties.cpp: checks of the window members, their pushes to the window widget
 // interface, and the center, close, findElement and update methods.
-#include "model/WindowProperties.h"
+#include "elements/WindowProperties.h"
 
+#include "elements/WindowElementBase.h"
 #include "layout/CoordinateScale.h"
 #include "layout/Dimension.h"
 #include "layout/GeometryValue.h"
@@ -15,7 +16,6 @@
 #include "model/RuntimeError.h"
 #include "model/UIWidget.h"
 #include "model/UIWidgetWindowInterface.h"
-#include "model/WindowElementBase.h"
 #include "qvcore/ErrorCodes.h"
 
 namespace Trelis {

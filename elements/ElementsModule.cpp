@@ -1,0 +1,32 @@
+// ElementsModule.cpp: the default workspace of the global object, and the windows that a
+// dialog's modal run disables.
+#include "elements/ElementsModule.h"
+
+#include "elements/UIWorkspace.h"
+#include "elements/WindowElement.h"
+#include "model/TrelisBase.h"
+
+namespace Trelis {
+
+namespace {
+
+int initGlobal(TrelisBase& global, QvCore::Error* error) {
+    auto* workspace = new UIWorkspace("default");
+    int code = global.registerWorkspace(workspace, "default", error);
+    workspace->release(); // the table holds it now
+    if (code == 0) code = global.setCurrentWorkspace(workspace, error);
+    return code;
+}
+
+void modalDepthChanged(bool deeper) {
+    if (deeper)
+        disableWindowsForModal();
+    else
+        reenableWindowsAfterModal();
+}
+
+} // namespace
+
+const ToolkitModule kElementsModule = {initGlobal, modalDepthChanged, nullptr, nullptr};
+
+} // namespace Trelis

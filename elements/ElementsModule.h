@@ -1,0 +1,11 @@
+// ElementsModule.h: the share of elements/ in the toolkit's start-up: the default workspace and the
+// windows disabled while a dialog runs.
+#pragma once
+
+#include "model/ToolkitModule.h"
+
+namespace Trelis {
+
+extern const ToolkitModule kElementsModule;
+
+} // namespace Trelis
