@@ -8,11 +8,14 @@
 namespace Trelis {
 
 // A class's manager slot: built over the class's row table by its first instance and deleted by
-// its last, so a later first instance builds a new one. Used as a static of the class; it has a
-// constant initialiser and no destructor, so it never outlives or precedes the tables.
+// its last, so a later first instance builds a new one. A table that extends another follows that
+// one's rows. Used as a static of the class; it has a constant initialiser and no destructor, so
+// it never outlives or precedes the tables.
 class SharedPropertyManager {
 public:
-    constexpr explicit SharedPropertyManager(const QvCore::LivePropertyInfo* rows) : mRows(rows) {}
+    constexpr explicit SharedPropertyManager(const QvCore::LivePropertyInfo* rows,
+                                             const QvCore::LivePropertyInfo* extendedRows = nullptr)
+        : mRows(rows), mExtendedRows(extendedRows) {}
     SharedPropertyManager(const SharedPropertyManager&) = delete;
     SharedPropertyManager& operator=(const SharedPropertyManager&) = delete;
 
@@ -26,6 +29,7 @@ public:
 
 private:
     const QvCore::LivePropertyInfo* mRows;
+    const QvCore::LivePropertyInfo* mExtendedRows; // null, or the table these rows follow
     int mInstances = 0;
     QvCore::LivePropertyManager* mManager = nullptr; // owned while mInstances > 0
 };

@@ -16,14 +16,9 @@ namespace {
 
 constexpr int kNotAContainer = 0x20;
 
-// Runs a registry operation and answers its RuntimeError's code, or 0.
+// Runs a registry operation and answers its failure's code, or 0.
 template <class Operation> int registryCode(Operation operation) {
-    try {
-        operation();
-        return 0;
-    } catch (const RuntimeError& failure) {
-        return failure.getError();
-    }
+    return catchAtBoundary(nullptr, operation);
 }
 
 // Window type words are registered without parent class, any other type under any parent.
@@ -79,13 +74,10 @@ int UIElementInterface::notifyWindowActivation(bool active) {
     ElementBase* window = getElement().getWindow(true);
     void* kind = window ? window->getAs(WindowElementBase::kWindowKindID) : nullptr;
     if (!kind) return kErrUnknownType;
-    try {
+    return catchAtBoundary(nullptr, [&] {
         if (auto* element = dynamic_cast<WindowElement*>(static_cast<WindowElementBase*>(kind)))
             element->activeChanged(active);
-        return 0;
-    } catch (const RuntimeError& failure) {
-        return failure.getError();
-    }
+    });
 }
 
 } // namespace Trelis
