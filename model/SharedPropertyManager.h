@@ -34,9 +34,8 @@ private:
     QvCore::LivePropertyManager* mManager = nullptr; // owned while mInstances > 0
 };
 
-// Attaches the class's shared manager to a component or live object for its lifetime:
-//     class AlignmentValues : public SharedManagerUser<QvCore::LiveObject> { ... };
-//     AlignmentValues::AlignmentValues() : SharedManagerUser(sManager) {}
+// Attaches a shared manager to a component or live object for its lifetime. Classes with a
+// table of their own get theirs through PropertyComponent, which builds on this.
 template <class Base> class SharedManagerUser : public Base {
 protected:
     template <class... Args>
