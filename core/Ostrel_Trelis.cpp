@@ -13,8 +13,6 @@
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
 
-#include <new>
-
 namespace Trelis {
 
 namespace {
@@ -24,23 +22,8 @@ const char* const kSkinKey = "class Trelis::Ostrel_Trelis";
 constexpr unsigned kSelectionColorId = 234;
 constexpr unsigned kFocusRingColorId = 267;
 
-// Runs the steps of an entry operation; a failure is pushed onto the caller's error and its
-// code answered.
-template <class Steps> int runGuarded(QvCore::Error* error, Steps steps) {
-    int code = 0;
-    try {
-        steps();
-        return 0;
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    } catch (const std::bad_alloc&) {
-        code = kErrOutOfMemory;
-    } catch (...) {
-        code = kErrUnexpected;
-    }
-    if (error) error->push(code);
-    return code;
-}
+// Start and exit answer any failure: the host has no one to pass an exception on to.
+constexpr BoundaryCodes kEntryCodes{kErrUnexpected, kErrUnexpected};
 
 QvCore::Variant colorValue(const moxui::ui::ColorRGBA& color) {
     return QvCore::Variant(QvCore::Array{double(color.red), double(color.green), double(color.blue),
@@ -67,7 +50,8 @@ int Ostrel_Trelis::start(QvCore::Error* error) {
     if (isInitialized()) return 0; // a second factory and service would replace the live ones
     const bool hostFrameworkBefore = mHostFrameworkFlag;
     bool initialized = false;
-    const int code = runGuarded(error, [&] { runStartSteps(initialized); });
+    const int code = catchAtBoundary(
+        error, [&] { runStartSteps(initialized); }, kEntryCodes);
     if (code != 0) undoStart(initialized, mHostFrameworkFlag && !hostFrameworkBefore);
     return code;
 }
@@ -111,12 +95,15 @@ void Ostrel_Trelis::releasePlatformObjects() {
 int Ostrel_Trelis::exit(QvCore::Error* error) {
     if (!isInitialized()) return kErrNotInitialized;
     int code = 0;
-    const int failure = runGuarded(error, [&] {
-        code = TrelisBase::exit(nullptr);
-        releasePlatformObjects();
-        mStarted = false;
-        shutdownHostFramework(mHostFrameworkFlag);
-    });
+    const int failure = catchAtBoundary(
+        error,
+        [&] {
+            code = TrelisBase::exit(nullptr);
+            releasePlatformObjects();
+            mStarted = false;
+            shutdownHostFramework(mHostFrameworkFlag);
+        },
+        kEntryCodes);
     if (failure != 0) return failure;
     if (code != 0 && error) error->push(code);
     return code;

@@ -29,10 +29,7 @@ const QvCore::LivePropertyInfo UIWorkspace::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager UIWorkspace::sManager(UIWorkspace::kRows);
-
-UIWorkspace::UIWorkspace(const QvCore::String& name)
-    : SharedManagerUser(sManager, "Workspace"), mName(name) {
+UIWorkspace::UIWorkspace(const QvCore::String& name) : PropertyComponent("Workspace"), mName(name) {
     if (TrelisBase* global = TrelisBase::getInstance()) listenTo(*global);
 }
 
@@ -70,7 +67,7 @@ int UIWorkspace::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* er
         value.adoptLiveObject(new Dimension(width, height));
         return 0;
     }
-    default: return setError(QvCore::kErrNotHandled, id, error);
+    default: return notMine(id, error);
     }
 }
 
@@ -85,7 +82,7 @@ int UIWorkspace::call(std::uint32_t id, const QvCore::Array& args, QvCore::Varia
     case kWzProperty_FindElement:
         if (args.isEmpty()) return setError(QvCore::kErrMissingArgument, id, error);
         return setError(kErrNoPlatformObject, id, error);
-    default: return setError(QvCore::kErrNotHandled, id, error);
+    default: return notMine(id, error);
     }
 }
 

@@ -1,7 +1,7 @@
 // UIWorkspace.h: the script's view of the application's docking area ("Workspace").
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "qvcore/FourCC.h"
 #include "qvcore/LiveObject.h"
 #include "qvcore/Rect.h"
@@ -15,8 +15,10 @@ namespace Trelis {
 // runtime; the global object holds the ones it registers. It listens to the global object for
 // the exit broadcast. The base has no proxy window, so the docking members fail.
 // FIXME: docking through a platform proxy window comes with the workspace.
-class UIWorkspace : public SharedManagerUser<QvCore::LiveObject> {
+class UIWorkspace : public PropertyComponent<UIWorkspace, QvCore::LiveObject> {
 public:
+    static const QvCore::LivePropertyInfo kRows[];
+
     static constexpr std::uint32_t kInterfaceID = QvCore::fourCC("WsID");
     static std::uint32_t getInterfaceID() { return kInterfaceID; }
 
@@ -44,12 +46,7 @@ public:
 
     bool notify(QvCore::DataMessage& message) override;
 
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
 private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
-
     QvCore::String mName;
 };
 

@@ -48,14 +48,12 @@ int WindowDisplayProperties::call(QvCore::LiveObject& object, std::uint32_t id,
     WindowElement* window = asWindowElement(object);
     if (!window) return setError(QvCore::kErrNotAFunction, id, error);
     LiveObjectRef keep(window); // the handlers may drop the script's last reference
-    try {
+    return catchAtBoundary(error, [&] {
         result.clear();
         if (id == kWzProperty_Show) return show(*window, result, error);
         hide(*window);
         return 0;
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 int WindowDisplayProperties::show(WindowElement& window, QvCore::Variant& result,

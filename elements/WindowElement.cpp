@@ -159,28 +159,22 @@ void WindowElement::detachSharedWindowComponents() {
 
 int WindowElement::clone(QvCore::LiveObject*& out) {
     out = nullptr;
-    try {
-        out = new WindowElement();
-        return 0;
-    } catch (const std::bad_alloc&) {
-        return kErrOutOfMemory;
-    } catch (...) {
-        return QvCore::kErrNotPossible;
-    }
+    return catchAtBoundary(nullptr, [&] { out = new WindowElement(); },
+                           {QvCore::kErrNotPossible, QvCore::kErrNotPossible});
 }
 
 // ---- Creation ----
 
 int WindowElement::initialize(const QvCore::Array& args, QvCore::Error* error) {
     LiveObjectRef keep(this);
-    try {
-        FrameworkInfo& info = frameworkInfo();
-        setPropertyValue(kLayoutDirectionID, QvCore::Variant(info.getLayoutDirection()), true,
-                         nullptr);
-        setPropertyValue(kTextDirectionID, QvCore::Variant(info.getTextDirection()), true, nullptr);
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    if (const int code = catchAtBoundary(error, [&] {
+            FrameworkInfo& info = frameworkInfo();
+            setPropertyValue(kLayoutDirectionID, QvCore::Variant(info.getLayoutDirection()), true,
+                             nullptr);
+            setPropertyValue(kTextDirectionID, QvCore::Variant(info.getTextDirection()), true,
+                             nullptr);
+        }))
+        return code;
     if (const int code = WindowElementBase::initialize(args, error)) return code;
     applyWindowStyleFlags();
     return createWindowWidgetTree(error);
@@ -239,12 +233,10 @@ int WindowElement::prepareShow(QvCore::Error* error) {
         mPrepared = false;
         return code;
     }
-    try {
+    return catchAtBoundary(error, [&] {
         clampToScreen();
         return 0;
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 void WindowElement::clampToScreen() {

@@ -104,12 +104,10 @@ ElementBase* WindowElementBase::newElement(ElementBase*, const QvCore::String&,
 }
 
 int WindowElementBase::createWidgetTree(QvCore::Error* error) {
-    try {
+    return catchAtBoundary(error, [&] {
         createWidget();
         return 0;
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 void WindowElementBase::setType(const QvCore::String& type) {
@@ -121,7 +119,7 @@ void WindowElementBase::setType(const QvCore::String& type) {
 
 int WindowElementBase::initialize(const QvCore::Array& args, QvCore::Error* error) {
     LiveObjectRef keep(this); // a failure invalidates the window
-    try {
+    const int code = catchAtBoundary(error, [&] {
         if (!args.hasIndex(0) || args[0].isUndefined())
             throw RuntimeError(QvCore::kErrMissingArgument);
         QvCore::String type, rest;
@@ -154,10 +152,9 @@ int WindowElementBase::initialize(const QvCore::Array& args, QvCore::Error* erro
             throw RuntimeError(code, args[2]);
         if (putCreationPropertiesArgument(3, args)) applyCreationProperties();
         return 0;
-    } catch (const RuntimeError& failure) {
-        invalidate();
-        return reportError(failure, error);
-    }
+    });
+    if (code != 0) invalidate();
+    return code;
 }
 
 int WindowElementBase::parseResourceFallback(const QvCore::String&) {
@@ -197,7 +194,7 @@ void WindowElementBase::resolveDefaultAndCancelElements() {
 }
 
 int WindowElementBase::computeInitialBounds(QvCore::Error* error) {
-    try {
+    return catchAtBoundary(error, [&] {
         QvCore::Error layoutErrors;
         if (runChildLayoutDefault(*this, &layoutErrors) != 0) throw RuntimeError(layoutErrors);
         if (isPropertyDefined(kWzProperty_Bounds)) return 0;
@@ -212,9 +209,7 @@ int WindowElementBase::computeInitialBounds(QvCore::Error* error) {
         if (!isPropertyDefined(kWzProperty_Location) && !hasFrameLocation())
             mCenterRequested = true;
         return 0;
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 bool WindowElementBase::hasFrameLocation() const {

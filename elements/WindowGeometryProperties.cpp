@@ -32,77 +32,56 @@ UIWidgetWindowInterface* windowInterfaceOf(UIWidget* widget) {
 
 } // namespace
 
+// After the rows of GeometryProperties.
 const QvCore::LivePropertyInfo WindowGeometryProperties::kRows[] = {
-    {"bounds", kWzProperty_Bounds, kFlagsReadWrite, "Bounds"},
     {"frameBounds", kWzProperty_FrameBounds, kFlagsReadOnly, "Bounds"},
     {"frameLocation", kWzProperty_FrameLocation, kFlagsReadWrite, "Point"},
     {"frameSize", kWzProperty_FrameSize, kFlagsReadOnly, "Dimension"},
-    {"location", kWzProperty_Location, kFlagsReadWrite, "Point"},
-    {"maximumSize", kWzProperty_MaximumSize, kFlagsReadWrite, "Dimension"},
-    {"minimumSize", kWzProperty_MinimumSize, kFlagsReadWrite, "Dimension"},
-    {"placement", kWzProperty_Bounds, kFlagsAlias, nullptr},
-    {"preferredSize", kWzProperty_PreferredSize, kFlagsReadWrite, "Dimension"},
-    {"size", kWzProperty_Size, kFlagsReadWrite, "Dimension"},
-    {"windowBounds", kWzProperty_WindowBounds, kFlagsReadOnly, "Bounds"},
     {}, // end of table
 };
-
-SharedPropertyManager WindowGeometryProperties::sWindowManager(WindowGeometryProperties::kRows);
-
-WindowGeometryProperties::WindowGeometryProperties() {
-    setPropertyManager(sWindowManager.acquire());
-}
-
-WindowGeometryProperties::~WindowGeometryProperties() {
-    setPropertyManager(nullptr); // the manager may go with this instance
-    sWindowManager.release();
-}
 
 // ---- get and put ----
 
 int WindowGeometryProperties::get(QvCore::LiveObject& object, std::uint32_t id,
                                   QvCore::Variant& value, QvCore::Error* error) {
     value.clear();
-    auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
-    if (!element) return setError(kErrNoPlatformObject, id, error);
-    switch (id) {
-    case kWzProperty_FrameLocation:
-    case kWzProperty_FrameSize: {
-        const int code = UIElementProperties::get(object, id, value, error);
-        if (code == 0) bindForWriteBack(value, *element, id);
-        return code;
-    }
-    case kWzProperty_FrameBounds: {
-        QvCore::Variant location, size;
-        if (const int code =
-                UIElementProperties::get(object, kWzProperty_FrameLocation, location, error))
+    return withElement(object, id, error, [&](ElementBase& element) {
+        switch (id) {
+        case kWzProperty_FrameLocation:
+        case kWzProperty_FrameSize: {
+            const int code = UIElementProperties::get(object, id, value, error);
+            if (code == 0) bindForWriteBack(value, element, id);
             return code;
-        if (const int code = UIElementProperties::get(object, kWzProperty_FrameSize, size, error))
-            return code;
-        int x = 0, y = 0, width = 0, height = 0;
-        if (!getGeometryPair(location, x, y) || !getGeometryPair(size, width, height)) return 0;
-        value.adoptLiveObject(
-            new Bounds(x, y, addCoordinates(x, width), addCoordinates(y, height)));
-        bindForWriteBack(value, *element, id);
-        return 0;
-    }
-    default: return GeometryProperties::get(object, id, value, error);
-    }
+        }
+        case kWzProperty_FrameBounds: {
+            QvCore::Variant location, size;
+            if (const int code =
+                    UIElementProperties::get(object, kWzProperty_FrameLocation, location, error))
+                return code;
+            if (const int code =
+                    UIElementProperties::get(object, kWzProperty_FrameSize, size, error))
+                return code;
+            int x = 0, y = 0, width = 0, height = 0;
+            if (!getGeometryPair(location, x, y) || !getGeometryPair(size, width, height)) return 0;
+            value.adoptLiveObject(
+                new Bounds(x, y, addCoordinates(x, width), addCoordinates(y, height)));
+            bindForWriteBack(value, element, id);
+            return 0;
+        }
+        default: return GeometryProperties::get(object, id, value, error);
+        }
+    });
 }
 
 int WindowGeometryProperties::put(QvCore::LiveObject& object, std::uint32_t id,
                                   const QvCore::Variant& value, QvCore::Error* error) {
     if (id != kWzProperty_FrameLocation) return GeometryProperties::put(object, id, value, error);
-    auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
-    if (!element) return setError(kErrNoPlatformObject, id, error);
-    try {
+    return withElement(object, id, error, [&](ElementBase& element) {
         QvCore::Variant location;
         location.adoptLiveObject(new Point(value));
-        advanceObjectID(*element, id, *location.getLiveObject());
+        advanceObjectID(element, id, *location.getLiveObject());
         return UIElementProperties::put(object, id, location, error);
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 // ---- View ----

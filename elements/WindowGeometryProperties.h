@@ -3,15 +3,16 @@
 #pragma once
 
 #include "model/GeometryProperties.h"
+#include "model/PropertyComponent.h"
 
 namespace Trelis {
 
-// One instance serves every window. It answers the window table through its own shared
-// manager; the geometry manager of its base stays counted for its lifetime.
-class WindowGeometryProperties : public GeometryProperties {
+// One instance serves every window. Its table extends the element geometry table with the frame
+// members; the geometry manager of its base stays counted for its lifetime.
+class WindowGeometryProperties
+    : public PropertyComponent<WindowGeometryProperties, GeometryProperties> {
 public:
-    WindowGeometryProperties();
-    ~WindowGeometryProperties() override;
+    static const QvCore::LivePropertyInfo kRows[];
 
     int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
             QvCore::Error* error) override;
@@ -20,12 +21,6 @@ public:
     void getViewProperty(ElementBase& element, std::uint32_t id, QvCore::Variant& value) override;
     bool setViewProperty(ElementBase& element, std::uint32_t id,
                          const QvCore::Variant& value) override;
-
-    static int getInstanceCount() { return sWindowManager.getInstanceCount(); }
-
-private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sWindowManager;
 };
 
 } // namespace Trelis

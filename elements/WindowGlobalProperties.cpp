@@ -52,10 +52,6 @@ const QvCore::LivePropertyInfo WindowGlobalProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager WindowGlobalProperties::sManager(WindowGlobalProperties::kRows);
-
-WindowGlobalProperties::WindowGlobalProperties() : SharedManagerUser(sManager) {}
-
 int WindowGlobalProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Variant& value,
                                 QvCore::Error* error) {
     value.clear();
@@ -68,20 +64,20 @@ int WindowGlobalProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::V
         if (!global) return setError(kErrNoPlatformObject, id, error);
         return global->get(id, value, error);
     }
-    default: return setError(QvCore::kErrNotHandled, id, error);
+    default: return notMine(id, error);
     }
 }
 
 int WindowGlobalProperties::put(QvCore::LiveObject&, std::uint32_t id, const QvCore::Variant&,
                                 QvCore::Error* error) {
-    return setError(QvCore::kErrNotHandled, id, error);
+    return notMine(id, error);
 }
 
 int WindowGlobalProperties::call(QvCore::LiveObject& object, std::uint32_t id,
                                  const QvCore::Array& args, QvCore::Variant& result,
                                  QvCore::Error* error) {
     result.clear();
-    try {
+    return catchAtBoundary(error, [&] {
         switch (id) {
         case kWzProperty_WinAlert:
             factory().alert(textAt(args, 0), textAt(args, 1),
@@ -101,9 +97,7 @@ int WindowGlobalProperties::call(QvCore::LiveObject& object, std::uint32_t id,
         case kWzProperty_WinFind: return setError(find(object, args, result), id, error);
         default: return setError(QvCore::kErrNotAFunction, id, error);
         }
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 int WindowGlobalProperties::prompt(const QvCore::Array& args, QvCore::Variant& result) {

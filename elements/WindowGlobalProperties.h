@@ -2,16 +2,17 @@
 // prompt, find, getResourceText and the version and framework facts).
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "model/UIElementProperties.h"
 
 namespace Trelis {
 
 // Attached to the root window, the prototype of the class "Window", for as long as it lives.
 // The dialogs go through the factory; the facts come from the global object.
-class WindowGlobalProperties : public SharedManagerUser<UIElementProperties> {
+class WindowGlobalProperties
+    : public PropertyComponent<WindowGlobalProperties, UIElementProperties> {
 public:
-    WindowGlobalProperties();
+    static const QvCore::LivePropertyInfo kRows[];
 
     int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
             QvCore::Error* error) override;
@@ -25,12 +26,6 @@ public:
     virtual int prompt(const QvCore::Array& args, QvCore::Variant& result);
     // (name) or (type, title): the first listed window that matches, else the platform's.
     virtual int find(QvCore::LiveObject& root, const QvCore::Array& args, QvCore::Variant& result);
-
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
-private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
 };
 
 } // namespace Trelis

@@ -61,10 +61,6 @@ const QvCore::LivePropertyInfo WindowProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager WindowProperties::sManager(WindowProperties::kRows);
-
-WindowProperties::WindowProperties() : SharedManagerUser(sManager) {}
-
 void WindowProperties::initialize(ElementBase&) {
     setDefaultValue(kWzProperty_Maximized, QvCore::Variant(false));
     setDefaultValue(kWzProperty_Minimized, QvCore::Variant(false));
@@ -84,7 +80,7 @@ void WindowProperties::checkDefaultOrCancel(const QvCore::Variant& value) {
 
 int WindowProperties::put(QvCore::LiveObject& object, std::uint32_t id,
                           const QvCore::Variant& value, QvCore::Error* error) {
-    try {
+    return catchAtBoundary(error, [&] {
         QvCore::Variant converted = value;
         switch (id) {
         case kWzProperty_DefaultElement:
@@ -99,12 +95,10 @@ int WindowProperties::put(QvCore::LiveObject& object, std::uint32_t id,
                 throw RuntimeError(QvCore::kErrOutOfRange, value);
             break;
         }
-        default: return setError(QvCore::kErrNotHandled, id, error);
+        default: return notMine(id, error);
         }
         return UIElementProperties::put(object, id, converted, error);
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 // ---- View ----
@@ -153,7 +147,7 @@ int WindowProperties::call(QvCore::LiveObject& object, std::uint32_t id, const Q
                            QvCore::Variant& result, QvCore::Error* error) {
     WindowElementBase* window = asWindow(object);
     if (!window) return setError(QvCore::kErrNotAFunction, id, error);
-    try {
+    return catchAtBoundary(error, [&] {
         result.clear();
         switch (id) {
         case kWzProperty_Center: return center(*window, args, error);
@@ -167,9 +161,7 @@ int WindowProperties::call(QvCore::LiveObject& object, std::uint32_t id, const Q
         }
         default: return setError(QvCore::kErrNotAFunction, id, error);
         }
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 // Centres the frame on the reference window's frame or on the main screen, kept on the screen;

@@ -2,8 +2,8 @@
 // opacity, and the methods center, close, findElement and update.
 #pragma once
 
+#include "model/PropertyComponent.h"
 #include "model/PropertyIds.h"
-#include "model/SharedPropertyManager.h"
 #include "model/UIElementProperties.h"
 
 namespace Trelis {
@@ -12,9 +12,9 @@ class WindowElementBase;
 
 // One instance serves every window; the class's manager is shared. The widget side of its
 // members is the window widget interface.
-class WindowProperties : public SharedManagerUser<UIElementProperties> {
+class WindowProperties : public PropertyComponent<WindowProperties, UIElementProperties> {
 public:
-    WindowProperties();
+    static const QvCore::LivePropertyInfo kRows[];
 
     int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
             QvCore::Error* error) override;
@@ -25,12 +25,7 @@ public:
     bool setViewProperty(ElementBase& element, std::uint32_t id,
                          const QvCore::Variant& value) override;
 
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
 private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
-
     static void checkDefaultOrCancel(const QvCore::Variant& value);
     static int center(WindowElementBase& window, const QvCore::Array& args, QvCore::Error* error);
     static int close(WindowElementBase& window, const QvCore::Array& args, QvCore::Error* error);

@@ -28,13 +28,10 @@ const QvCore::LivePropertyInfo Environment::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager Environment::sManager(Environment::kRows);
-
-Environment::Environment() : SharedManagerUser(sManager, "Environment") {}
+Environment::Environment() : PropertyComponent("Environment") {}
 
 int Environment::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
-    if (id != kKeyboardStateID && id != kTextDirectionID)
-        return setError(QvCore::kErrNotHandled, id, error);
+    if (id != kKeyboardStateID && id != kTextDirectionID) return notMine(id, error);
     Factory* factory = Factory::getInstance();
     FrameworkInfo* info = factory ? factory->getFrameworkInfo() : nullptr;
     if (!info) return setError(kErrNoPlatformObject, id, error);
@@ -55,13 +52,9 @@ const QvCore::LivePropertyInfo TrelisEnvironmentProperties::kRows[] = {
     {"environment", kEnvironmentID, kFlagsReadOnly, "Object"}, {}, // end of table
 };
 
-SharedPropertyManager TrelisEnvironmentProperties::sManager(TrelisEnvironmentProperties::kRows);
-
-TrelisEnvironmentProperties::TrelisEnvironmentProperties() : SharedManagerUser(sManager) {}
-
 int TrelisEnvironmentProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Variant& value,
                                      QvCore::Error* error) {
-    if (id != kEnvironmentID) return setError(QvCore::kErrNotHandled, id, error);
+    if (id != kEnvironmentID) return notMine(id, error);
     value.adoptLiveObject(new Environment());
     return 0;
 }

@@ -1,7 +1,7 @@
 // Environment.h: `Trelis.environment`, facts about the running environment.
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "qvcore/LiveComponent.h"
 #include "qvcore/LiveObject.h"
 
@@ -9,33 +9,24 @@ namespace Trelis {
 
 // The `environment` object: a fresh one on every read of the global member; every read of its
 // `keyboardState` is a fresh snapshot of the keyboard.
-class Environment : public SharedManagerUser<QvCore::LiveObject> {
+class Environment : public PropertyComponent<Environment, QvCore::LiveObject> {
 public:
+    static const QvCore::LivePropertyInfo kRows[];
+
     Environment();
 
     using QvCore::LiveObject::get;
     int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error = nullptr) override;
-
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
-private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
 };
 
 // The component of the global object that answers `environment` (0x6000).
-class TrelisEnvironmentProperties : public SharedManagerUser<QvCore::LiveComponent> {
+class TrelisEnvironmentProperties
+    : public PropertyComponent<TrelisEnvironmentProperties, QvCore::LiveComponent> {
 public:
-    TrelisEnvironmentProperties();
+    static const QvCore::LivePropertyInfo kRows[];
 
     int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
             QvCore::Error* error) override;
-
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
-private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
 };
 
 // Gives the global object its `environment` member.

@@ -37,10 +37,7 @@ const QvCore::LivePropertyInfo EventTarget::kRows[] = {
     {}, // end of table
 };
 
-Trelis::SharedPropertyManager EventTarget::sManager(EventTarget::kRows);
-
-EventTarget::EventTarget(std::uint32_t parentPropertyID)
-    : SharedManagerUser(sManager), mParentPropertyID(parentPropertyID) {}
+EventTarget::EventTarget(std::uint32_t parentPropertyID) : mParentPropertyID(parentPropertyID) {}
 
 EventTarget::~EventTarget() = default;
 

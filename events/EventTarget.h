@@ -2,7 +2,7 @@
 // dispatchEvent) with its listener lists, and the capture, target and bubble dispatch.
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "qvcore/HashTable.h"
 #include "qvcore/LiveComponent.h"
 #include "qvcore/String.h"
@@ -30,8 +30,10 @@ struct EventListenerList {
 
 // A counted component, attached to its owner (which holds it) for the owner's life. Listeners
 // hold no reference to the owner. Its property manager is shared by all instances.
-class EventTarget : public Trelis::SharedManagerUser<QvCore::LiveComponent> {
+class EventTarget : public Trelis::PropertyComponent<EventTarget, QvCore::LiveComponent> {
 public:
+    static const QvCore::LivePropertyInfo kRows[];
+
     // The component type id: getComponent(kComponentTypeID) finds a live object's target.
     static constexpr std::uint32_t kComponentTypeID = 0x1FF00001;
     // Script method ids.
@@ -74,17 +76,12 @@ public:
     // list or nothing changed since the last purge.
     static void purgeList(EventListenerList& list);
 
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
 private:
     static QvCore::String resolveEngineName(const QvCore::Variant& handler,
                                             const QvCore::String& engineName);
 
     QvCore::THashTable<std::unique_ptr<EventListenerList>> mLists;
     std::uint32_t mParentPropertyID;
-
-    static const QvCore::LivePropertyInfo kRows[];
-    static Trelis::SharedPropertyManager sManager;
 };
 
 } // namespace QvObjects

@@ -27,10 +27,8 @@ const QvCore::LivePropertyInfo KeyboardStateObject::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager KeyboardStateObject::sManager(KeyboardStateObject::kRows);
-
 KeyboardStateObject::KeyboardStateObject(const KeyState& state)
-    : SharedManagerUser(sManager, "KeyboardState"), mKeyState(state) {}
+    : PropertyComponent("KeyboardState"), mKeyState(state) {}
 
 int KeyboardStateObject::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
     value.clear();
@@ -52,7 +50,7 @@ int KeyboardStateObject::get(std::uint32_t id, QvCore::Variant& value, QvCore::E
     case kMetaKey:
         value = QvCore::Variant(mKeyState.modifierKeyIsPressed(KeyModifierState::kCommand));
         return 0;
-    default: return setError(QvCore::kErrNotHandled, id, error);
+    default: return notMine(id, error);
     }
 }
 

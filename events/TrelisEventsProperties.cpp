@@ -26,13 +26,9 @@ const QvCore::LivePropertyInfo TrelisEventsProperties::kRows[] = {
     {"events", kEventsID, kFlagsValueReadOnly, nullptr}, {}, // end of table
 };
 
-SharedPropertyManager TrelisEventsProperties::sManager(TrelisEventsProperties::kRows);
-
-TrelisEventsProperties::TrelisEventsProperties() : SharedManagerUser(sManager) {}
-
 int TrelisEventsProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Variant& value,
                                 QvCore::Error* error) {
-    if (id != kEventsID) return setError(QvCore::kErrNotHandled, id, error);
+    if (id != kEventsID) return notMine(id, error);
     value.adoptLiveObject(new EventsProperties());
     return 0;
 }
@@ -42,10 +38,6 @@ int TrelisEventsProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::V
 const QvCore::LivePropertyInfo EventsProperties::kRows[] = {
     {"createEvent", kCreateEventID, kFlagsUnlistedMethod, nullptr}, {}, // end of table
 };
-
-SharedPropertyManager EventsProperties::sManager(EventsProperties::kRows);
-
-EventsProperties::EventsProperties() : SharedManagerUser(sManager) {}
 
 int EventsProperties::call(std::uint32_t id, const QvCore::Array& args, QvCore::Variant& result,
                            QvCore::Error* error) {

@@ -111,7 +111,7 @@ int W3CKeyboardEventObject::initKeyboardEvent(const QvCore::Array& args, QvCore:
     const QvCore::Array uiArgs{args[0], args[1], args[2], args[3], QvCore::Variant(0)};
     if (const int code = initUIEvent(uiArgs, error)) return code;
     if (args.length() != 7) return setError(QvCore::kErrMissingArgument, 0, error);
-    try {
+    return catchAtBoundary(error, [&] {
         const VirtKeyCode code = keyCodeOfIdentifier(args[4]);
         unsigned int modes = 0;
         unsigned int modifiers = 0;
@@ -120,10 +120,7 @@ int W3CKeyboardEventObject::initKeyboardEvent(const QvCore::Array& args, QvCore:
         mKeyState =
             KeyState(code, KeyState::mapKeyCodeToUnicode(code), modifiers, modes,
                      eventIDOfType(getType()), static_cast<KeyState::KeyLocation>(location));
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
-    return 0;
+    });
 }
 
 } // namespace Trelis

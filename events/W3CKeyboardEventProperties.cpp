@@ -55,14 +55,10 @@ const QvCore::LivePropertyInfo W3CKeyboardEventProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager W3CKeyboardEventProperties::sManager(W3CKeyboardEventProperties::kRows);
-
-W3CKeyboardEventProperties::W3CKeyboardEventProperties() : SharedManagerUser(sManager) {}
-
 int W3CKeyboardEventProperties::get(QvCore::LiveObject& object, std::uint32_t id,
                                     QvCore::Variant& value, QvCore::Error* error) {
     auto* event = dynamic_cast<W3CKeyboardEventObject*>(&object);
-    if (!event) return setError(QvCore::kErrNotHandled, id, error);
+    if (!event) return notMine(id, error);
     const KeyState& key = event->getKeyState();
     value.clear();
     switch (id) {
@@ -80,7 +76,7 @@ int W3CKeyboardEventProperties::get(QvCore::LiveObject& object, std::uint32_t id
         if (!isModifierOrNoKey(key.getCode()))
             value = QvCore::Variant(key.modifierKeyIsPressed(modifierOfMember(id)));
         return 0;
-    default: return setError(QvCore::kErrNotHandled, id, error);
+    default: return notMine(id, error);
     }
 }
 
@@ -109,16 +105,9 @@ const QvCore::LivePropertyInfo W3CKeyboardEventStaticProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager
-    W3CKeyboardEventStaticProperties::sManager(W3CKeyboardEventStaticProperties::kRows);
-
-W3CKeyboardEventStaticProperties::W3CKeyboardEventStaticProperties()
-    : SharedManagerUser(sManager) {}
-
 int W3CKeyboardEventStaticProperties::get(QvCore::LiveObject&, std::uint32_t id,
                                           QvCore::Variant& value, QvCore::Error* error) {
-    if (id < kFirstLocationID || id > kFirstLocationID + 3)
-        return setError(QvCore::kErrNotHandled, id, error);
+    if (id < kFirstLocationID || id > kFirstLocationID + 3) return notMine(id, error);
     value = QvCore::Variant(static_cast<int>(id - kFirstLocationID));
     return 0;
 }

@@ -63,7 +63,7 @@ int W3CMouseEventObject::initEventFromArgs(const QvCore::Array& args, QvCore::Er
 
 int W3CMouseEventObject::initMouseEvent(const QvCore::Array& args, QvCore::Error* error) {
     if (const int code = initUIEvent(args, error)) return code;
-    try {
+    const int code = catchAtBoundary(error, [&] {
         mMouseState.setScreenPosition(optionalInt(args, 5, mMouseState.getScreenX()),
                                       optionalInt(args, 6, mMouseState.getScreenY()));
         mMouseState.setClientPosition(optionalInt(args, 7, mMouseState.getClientX()),
@@ -75,9 +75,8 @@ int W3CMouseEventObject::initMouseEvent(const QvCore::Array& args, QvCore::Error
         if (args[12].toBoolean()) modifiers |= KeyModifierState::kCommand;
         mModifiers.setState(modifiers);
         if (args[13].isDefined()) mMouseState.setButton(static_cast<int>(getCheckedUInt(args[13])));
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
+    if (code != 0) return code;
     if (QvCore::LiveObject* related = args[14].getLiveObject())
         mMouseState.setRelatedTarget(related->getAs(ElementBase::kInterfaceID) ? related : nullptr);
     return 0;

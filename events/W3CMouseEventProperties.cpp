@@ -46,14 +46,10 @@ const QvCore::LivePropertyInfo W3CMouseEventProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager W3CMouseEventProperties::sManager(W3CMouseEventProperties::kRows);
-
-W3CMouseEventProperties::W3CMouseEventProperties() : SharedManagerUser(sManager) {}
-
 int W3CMouseEventProperties::get(QvCore::LiveObject& object, std::uint32_t id,
                                  QvCore::Variant& value, QvCore::Error* error) {
     auto* event = dynamic_cast<W3CMouseEventObject*>(&object);
-    if (!event) return setError(QvCore::kErrNotHandled, id, error);
+    if (!event) return notMine(id, error);
     const MouseState& mouse = event->getMouseState();
     const KeyModifierState& modifiers = event->getModifiers();
     value.clear();
@@ -88,7 +84,7 @@ int W3CMouseEventProperties::get(QvCore::LiveObject& object, std::uint32_t id,
             value = QvCore::Variant(event->getDetail());
         return 0;
     }
-    default: return setError(QvCore::kErrNotHandled, id, error);
+    default: return notMine(id, error);
     }
 }
 

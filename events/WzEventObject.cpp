@@ -134,12 +134,7 @@ int WzUIEventObject::initUIEvent(const QvCore::Array& args, QvCore::Error* error
     if (const int code = initEvent(args, error)) return code;
     if (args[3].isDefined()) mView = args[3];
     if (args[4].isUndefined()) return 0;
-    try {
-        mDetail = getCheckedInt(args[4]);
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
-    return 0;
+    return catchAtBoundary(error, [&] { mDetail = getCheckedInt(args[4]); });
 }
 
 } // namespace Trelis

@@ -46,10 +46,6 @@ const QvCore::LivePropertyInfo WzEventProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager WzEventProperties::sManager(WzEventProperties::kRows);
-
-WzEventProperties::WzEventProperties() : SharedManagerUser(sManager) {}
-
 int makeTimeStampValue(double milliseconds, QvCore::Variant& value, QvCore::Error* error) {
     QvScript::Engine* engine = QvScript::Engine::getCurrent();
     if (!engine) {
@@ -65,7 +61,7 @@ int makeTimeStampValue(double milliseconds, QvCore::Variant& value, QvCore::Erro
 int WzEventProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
                            QvCore::Error* error) {
     auto* event = dynamic_cast<WzEventObject*>(&object);
-    if (!event) return setError(QvCore::kErrNotHandled, id, error);
+    if (!event) return notMine(id, error);
     switch (id) {
     case kCaptures: value = QvCore::Variant(event->capturesEvent()); return 0;
     case kBubbles: value = QvCore::Variant(event->bubbles()); return 0;
@@ -75,14 +71,14 @@ int WzEventProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore:
     case kTarget: value = objectOrNull(event->getTarget()); return 0;
     case kTimeStamp: return makeTimeStampValue(event->getTimeStamp(), value, error);
     case kType: value = QvCore::Variant(event->getType()); return 0;
-    default: return setError(QvCore::kErrNotHandled, id, error);
+    default: return notMine(id, error);
     }
 }
 
 int WzEventProperties::call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array& args,
                             QvCore::Variant& result, QvCore::Error* error) {
     auto* event = dynamic_cast<WzEventObject*>(&object);
-    if (!event) return setError(QvCore::kErrNotHandled, id, error);
+    if (!event) return notMine(id, error);
     result.clear();
     switch (id) {
     case kPreventDefault: event->preventDefault(); return 0;

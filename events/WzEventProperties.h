@@ -2,26 +2,20 @@
 // type, preventDefault, stopPropagation, initEvent).
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "qvcore/LiveComponent.h"
 
 namespace Trelis {
 
 // Shared by every event object that carries it; read-only members.
-class WzEventProperties : public SharedManagerUser<QvCore::LiveComponent> {
+class WzEventProperties : public PropertyComponent<WzEventProperties, QvCore::LiveComponent> {
 public:
-    WzEventProperties();
+    static const QvCore::LivePropertyInfo kRows[];
 
     int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
             QvCore::Error* error) override;
     int call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array& args,
              QvCore::Variant& result, QvCore::Error* error) override;
-
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
-private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
 };
 
 // The script value of an event's time stamp: a Date made in the engine running the read, or

@@ -21,14 +21,9 @@ const QvCore::LivePropertyInfo WzEventStaticProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager WzEventStaticProperties::sManager(WzEventStaticProperties::kRows);
-
-WzEventStaticProperties::WzEventStaticProperties() : SharedManagerUser(sManager) {}
-
 int WzEventStaticProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Variant& value,
                                  QvCore::Error* error) {
-    if (id < kFirstPhaseID || id > kFirstPhaseID + 3)
-        return setError(QvCore::kErrNotHandled, id, error);
+    if (id < kFirstPhaseID || id > kFirstPhaseID + 3) return notMine(id, error);
     value = QvCore::Variant(static_cast<int>(id - kFirstPhaseID));
     return 0;
 }

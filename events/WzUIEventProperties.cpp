@@ -21,18 +21,14 @@ const QvCore::LivePropertyInfo WzUIEventProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager WzUIEventProperties::sManager(WzUIEventProperties::kRows);
-
-WzUIEventProperties::WzUIEventProperties() : SharedManagerUser(sManager) {}
-
 int WzUIEventProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
                              QvCore::Error* error) {
     auto* event = dynamic_cast<WzUIEventObject*>(&object);
-    if (!event) return setError(QvCore::kErrNotHandled, id, error);
+    if (!event) return notMine(id, error);
     switch (id) {
     case kViewID: value = event->getView(); return 0;
     case kDetailID: value = QvCore::Variant(event->getDetail()); return 0;
-    default: return setError(QvCore::kErrNotHandled, id, error);
+    default: return notMine(id, error);
     }
 }
 

@@ -15,12 +15,8 @@ const QvCore::LivePropertyInfo FontStyleObject::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager FontStyleObject::sManager(FontStyleObject::kRows);
-
-FontStyleObject::FontStyleObject() : SharedManagerUser(sManager) {}
-
 int FontStyleObject::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
-    if (id > UIFont::kBoldItalic) return setError(QvCore::kErrNotHandled, id, error);
+    if (id > UIFont::kBoldItalic) return notMine(id, error);
     value = QvCore::Variant(static_cast<int>(id));
     return 0;
 }

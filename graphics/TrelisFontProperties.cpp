@@ -25,13 +25,9 @@ const QvCore::LivePropertyInfo TrelisFontProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager TrelisFontProperties::sManager(TrelisFontProperties::kRows);
-
-TrelisFontProperties::TrelisFontProperties() : SharedManagerUser(sManager) {}
-
 int TrelisFontProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Variant& value,
                               QvCore::Error* error) {
-    if (id != kFontStyleID) return setError(QvCore::kErrNotHandled, id, error);
+    if (id != kFontStyleID) return notMine(id, error);
     value.adoptLiveObject(new FontStyleObject());
     return 0;
 }
@@ -39,16 +35,14 @@ int TrelisFontProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Var
 int TrelisFontProperties::call(QvCore::LiveObject&, std::uint32_t id, const QvCore::Array& args,
                                QvCore::Variant& result, QvCore::Error* error) {
     if (id != kNewFontID) return setError(QvCore::kErrNotAFunction, id, error);
-    try {
+    return catchAtBoundary(error, [&] {
         if (args[0].isUndefined()) throw RuntimeError(QvCore::kErrMissingArgument);
         Factory* factory = Factory::getInstance();
         UIFont* font = factory ? factory->newFont(args) : nullptr;
         if (!font) throw RuntimeError(kErrNoPlatformObject);
         result.adoptLiveObject(font);
         return 0;
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 } // namespace Trelis

@@ -22,14 +22,10 @@ const QvCore::LivePropertyInfo TrelisImageProperties::kRows[] = {
     {"newImage", kNewImageID, kFlagsUnlistedMethod, nullptr}, {}, // end of table
 };
 
-SharedPropertyManager TrelisImageProperties::sManager(TrelisImageProperties::kRows);
-
-TrelisImageProperties::TrelisImageProperties() : SharedManagerUser(sManager) {}
-
 int TrelisImageProperties::call(QvCore::LiveObject&, std::uint32_t id, const QvCore::Array& args,
                                 QvCore::Variant& result, QvCore::Error* error) {
     if (id != kNewImageID) return setError(QvCore::kErrNotAFunction, id, error);
-    try {
+    return catchAtBoundary(error, [&] {
         if (args[0].isUndefined() || args.length() > kMaxImageArguments)
             throw RuntimeError(QvCore::kErrMissingArgument);
         Factory* factory = Factory::getInstance();
@@ -37,9 +33,7 @@ int TrelisImageProperties::call(QvCore::LiveObject&, std::uint32_t id, const QvC
         if (!image) throw RuntimeError(kErrNoPlatformObject);
         result.adoptLiveObject(image);
         return 0;
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 } // namespace Trelis

@@ -19,10 +19,6 @@ const QvCore::LivePropertyInfo UIFontProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager UIFontProperties::sManager(UIFontProperties::kRows);
-
-UIFontProperties::UIFontProperties() : SharedManagerUser(sManager) {}
-
 int UIFontProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
                           QvCore::Error* error) {
     const auto* font = static_cast<const UIFont*>(object.getAs(UIFont::kInterfaceID));

@@ -33,12 +33,8 @@ const QvCore::LivePropertyInfo AlignmentValues::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager AlignmentValues::sManager(AlignmentValues::kRows);
-
-AlignmentValues::AlignmentValues() : SharedManagerUser(sManager) {}
-
 int AlignmentValues::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
-    if (id < kAlignTop) return setError(QvCore::kErrNotHandled, id, error);
+    if (id < kAlignTop) return notMine(id, error);
     return answerConstant(id, kAlignAfter, value, error);
 }
 
@@ -49,10 +45,6 @@ const QvCore::LivePropertyInfo WritingDirectionValues::kRows[] = {
     {"RTL", kRightToLeft, kFlagsReadOnly, nullptr},
     {}, // end of table
 };
-
-SharedPropertyManager WritingDirectionValues::sManager(WritingDirectionValues::kRows);
-
-WritingDirectionValues::WritingDirectionValues() : SharedManagerUser(sManager) {}
 
 int WritingDirectionValues::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
     return answerConstant(id, kRightToLeft, value, error);

@@ -1,7 +1,7 @@
 // AlignmentValues.h: the script constants `Alignment` (TOP to AFTER) and `WritingDirection`.
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "qvcore/LiveObject.h"
 
 namespace Trelis {
@@ -22,33 +22,22 @@ enum WritingDirection : int { kLeftToRight = 0, kRightToLeft = 1 };
 
 // The `Alignment` object: read-only members whose ids are their values. A fresh object on every
 // read of the global member; the class's manager is shared by its live instances.
-class AlignmentValues : public SharedManagerUser<QvCore::LiveObject> {
+class AlignmentValues : public PropertyComponent<AlignmentValues, QvCore::LiveObject> {
 public:
-    AlignmentValues();
+    static const QvCore::LivePropertyInfo kRows[];
 
     using QvCore::LiveObject::get;
     int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error = nullptr) override;
-
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
-private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
 };
 
 // The `WritingDirection` object: LTR 0 and RTL 1.
-class WritingDirectionValues : public SharedManagerUser<QvCore::LiveObject> {
+class WritingDirectionValues
+    : public PropertyComponent<WritingDirectionValues, QvCore::LiveObject> {
 public:
-    WritingDirectionValues();
+    static const QvCore::LivePropertyInfo kRows[];
 
     using QvCore::LiveObject::get;
     int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error = nullptr) override;
-
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
-private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
 };
 
 } // namespace Trelis

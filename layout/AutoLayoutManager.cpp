@@ -44,10 +44,6 @@ const QvCore::LivePropertyInfo LayoutManagerProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager LayoutManagerProperties::sManager(LayoutManagerProperties::kRows);
-
-LayoutManagerProperties::LayoutManagerProperties() : SharedManagerUser(sManager) {}
-
 int LayoutManagerProperties::call(QvCore::LiveObject& object, std::uint32_t id,
                                   const QvCore::Array& args, QvCore::Variant& result,
                                   QvCore::Error* error) {

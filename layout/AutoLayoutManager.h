@@ -2,26 +2,21 @@
 #pragma once
 
 #include "layout/LayoutManagerBase.h"
+#include "model/PropertyComponent.h"
 #include "model/SharedComponent.h"
-#include "model/SharedPropertyManager.h"
 #include "qvcore/LiveComponent.h"
 
 namespace Trelis {
 
 // The script methods `layout` (mode, strict) and `resize` (strict) of layout objects. One
 // instance serves every AutoLayoutManager; its property manager is shared likewise.
-class LayoutManagerProperties : public SharedManagerUser<QvCore::LiveComponent> {
+class LayoutManagerProperties
+    : public PropertyComponent<LayoutManagerProperties, QvCore::LiveComponent> {
 public:
-    LayoutManagerProperties();
+    static const QvCore::LivePropertyInfo kRows[];
 
     int call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array& args,
              QvCore::Variant& result, QvCore::Error* error) override;
-
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
-private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
 };
 
 // Created by the container's property component and held by the container's `layout` member

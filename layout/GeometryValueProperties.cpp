@@ -7,8 +7,6 @@
 
 namespace Trelis {
 
-namespace {} // namespace
-
 int GeometryValueProperties::get(QvCore::LiveObject& object, std::uint32_t id,
                                  QvCore::Variant& value, QvCore::Error* error) {
     return setError(object.get(id, value, nullptr), id, error);
@@ -26,7 +24,6 @@ const QvCore::LivePropertyInfo BoundsProperties::kRows[] = {
     {"bottom", kWzProperty_Bottom, kFlagsReadWrite, nullptr},
     {}, // end of table
 };
-SharedPropertyManager BoundsProperties::sManager(BoundsProperties::kRows);
 
 const QvCore::LivePropertyInfo RectangleProperties::kRows[] = {
     {"x", kWzProperty_X, kFlagsReadWrite, nullptr},
@@ -35,20 +32,16 @@ const QvCore::LivePropertyInfo RectangleProperties::kRows[] = {
     {"height", kWzProperty_Height, kFlagsReadWrite, nullptr},
     {}, // end of table
 };
-SharedPropertyManager RectangleProperties::sManager(RectangleProperties::kRows);
 
 const QvCore::LivePropertyInfo DimensionProperties::kRows[] = {
     {"width", kWzProperty_Width, kFlagsReadWrite, nullptr},
     {"height", kWzProperty_Height, kFlagsReadWrite, nullptr},
     {}, // end of table
 };
-SharedPropertyManager DimensionProperties::sManager(DimensionProperties::kRows);
 
 const QvCore::LivePropertyInfo PointProperties::kRows[] = {
     {"x", kWzProperty_X, kFlagsReadWrite, nullptr},
     {"y", kWzProperty_Y, kFlagsReadWrite, nullptr},
     {}, // end of table
 };
-SharedPropertyManager PointProperties::sManager(PointProperties::kRows);
-
 } // namespace Trelis

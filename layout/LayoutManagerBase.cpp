@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
-#include <new>
+#include <vector>
 
 namespace Trelis {
 
@@ -64,6 +64,18 @@ bool equalsWord(const QvCore::String& text, const char* word) {
     return static_cast<std::size_t>(text.length()) == i;
 }
 
+// Drops the references a pass keeps on the children when the pass ends, however it ends.
+class KeptChildrenRelease {
+public:
+    explicit KeptChildrenRelease(std::vector<QvCore::Variant>& kept) : mKept(kept) {}
+    ~KeptChildrenRelease() { mKept.clear(); }
+    KeptChildrenRelease(const KeptChildrenRelease&) = delete;
+    KeptChildrenRelease& operator=(const KeptChildrenRelease&) = delete;
+
+private:
+    std::vector<QvCore::Variant>& mKept;
+};
+
 bool isAccepted(int value, const int* list) {
     return list && (value == *list || findAlignmentInList(value, list, true));
 }
@@ -104,14 +116,26 @@ LayoutManagerBase::LayoutManagerBase(const QvCore::String& className, ElementBas
 
 // ---- Passes ----
 
-// Steps: 1 kModeDefault with bounds set does nothing; 2 read the container; 3 collect, group, measure
-// and place the children, then write them; 4 store the preferred size and the margin overlap;
-// 5 the window rule in kModeFull. See LayoutManagerBasePass.cpp for the steps themselves.
+// Runs the steps of a pass at the boundary. The references the pass keeps on the children go on
+// every way out; a failure is reported with the pass's name, any other exception (running out of
+// memory aside) as -33.
+template <class Steps>
+int LayoutManagerBase::runPass(const char* pass, QvCore::Error* error, Steps steps) {
+    const KeptChildrenRelease release(mKeptChildren);
+    QvCore::Error failure;
+    const int code = catchAtBoundary(&failure, steps, {kErrNoPlatformObject});
+    if (code == 0 && failure.isEmpty()) return 0;
+    return reportFailure(pass, failure, error);
+}
+
+// Steps: 1 kModeDefault with bounds set does nothing; 2 read the container; 3 collect, group,
+// measure and place the children, then write them; 4 store the preferred size and the margin
+// overlap; 5 the window rule in kModeFull. See LayoutManagerBasePass.cpp for the steps themselves.
 int LayoutManagerBase::layout(int mode, bool strict, QvCore::Error* error) {
     mMode = mode;
     mStrict = strict;
     if (mode == kModeDefault && mContainer->isPropertyDefined(kWzProperty_Bounds)) return 0;
-    try {
+    return runPass("layout", error, [&] {
         unsigned spacing = 0;
         double margins[4] = {};
         readContainer(true, spacing, margins);
@@ -133,43 +157,30 @@ int LayoutManagerBase::layout(int mode, bool strict, QvCore::Error* error) {
         }
         storePreferredSize(width, height, margins);
         storeMarginOverlap(horizontal, vertical);
-        mKeptChildren.clear();
         if (mode == kModeFull) applyWindowRule();
-        return 0;
-    } catch (const RuntimeError& failure) {
-        return reportFailure("layout", failure, error);
-    } catch (const std::exception&) {
-        mKeptChildren.clear();
-        return kErrNoPlatformObject;
-    }
+    });
 }
 
-// Steps: 1 kModeResize; 2 read the container; 3 grow margins and spacing to the outsets; 4 the inner
-// extent of the container's size (nothing to do without one); 5 collect at the held locations,
-// nothing to do when the children span it exactly; 6 place, and grow the container when they
-// need more; 7 write the children, resizing child containers.
+// Steps: 1 kModeResize; 2 read the container; 3 grow margins and spacing to the outsets; 4 the
+// inner extent of the container's size (nothing to do without one); 5 collect at the held
+// locations, nothing to do when the children span it exactly; 6 place, and grow the container when
+// they need more; 7 write the children, resizing child containers.
 int LayoutManagerBase::resize(bool strict, QvCore::Error* error) {
     mMode = kModeResize;
     mStrict = strict;
-    try {
+    return runPass("resize", error, [&] {
         unsigned spacing = 0;
         double margins[4] = {};
         readContainer(true, spacing, margins);
         adjustCompatibleMargins(margins, spacing);
         int width = 0, height = 0;
         computeFixedExtent(0, 0, margins, width, height);
-        if (width == 0 || height == 0 || mChildren.empty()) {
-            mKeptChildren.clear();
-            return 0;
-        }
+        if (width == 0 || height == 0 || mChildren.empty()) return;
         const int gap = static_cast<int>(spacing);
         ChildRecords records;
         int contentWidth = 0, contentHeight = 0;
         collectChildInfo(records, margins, gap, contentWidth, contentHeight);
-        if (contentWidth == width && contentHeight == height) {
-            mKeptChildren.clear();
-            return 0;
-        }
+        if (contentWidth == width && contentHeight == height) return;
         AlignmentGroups horizontal, vertical;
         buildAlignmentGroups(records, true, margins, gap, horizontal);
         buildAlignmentGroups(records, false, margins, gap, vertical);
@@ -192,14 +203,7 @@ int LayoutManagerBase::resize(bool strict, QvCore::Error* error) {
             }
         }
         applyChildBounds(records);
-        mKeptChildren.clear();
-        return 0;
-    } catch (const RuntimeError& failure) {
-        return reportFailure("resize", failure, error);
-    } catch (const std::exception&) {
-        mKeptChildren.clear();
-        return kErrNoPlatformObject;
-    }
+    });
 }
 
 // Like the layout pass, but children follow each other without alignment groups; strict and the
@@ -207,7 +211,7 @@ int LayoutManagerBase::resize(bool strict, QvCore::Error* error) {
 int LayoutManagerBase::layoutCompatible(int mode, QvCore::Error* error) {
     mMode = mode;
     if (mode == kModeDefault && mContainer->isPropertyDefined(kWzProperty_Bounds)) return 0;
-    try {
+    return runPass("layout", error, [&] {
         unsigned spacing = 0;
         double margins[4] = {};
         readContainer(false, spacing, margins);
@@ -221,15 +225,8 @@ int LayoutManagerBase::layoutCompatible(int mode, QvCore::Error* error) {
         placeChildrenCompatible(records, margins, gap, width, height);
         applyChildBounds(records);
         storePreferredSize(width, height, margins);
-        mKeptChildren.clear();
         if (mode == kModeFull) applyWindowRule();
-        return 0;
-    } catch (const RuntimeError& failure) {
-        return reportFailure("layout", failure, error);
-    } catch (const std::exception&) {
-        mKeptChildren.clear();
-        return kErrNoPlatformObject;
-    }
+    });
 }
 
 // A window laid out in full takes its new preferred size; the put's code is not looked at, as a
@@ -244,7 +241,6 @@ void LayoutManagerBase::applyWindowRule() {
 
 int LayoutManagerBase::reportFailure(const char* pass, const QvCore::Error& failure,
                                      QvCore::Error* error) {
-    mKeptChildren.clear();
     const int code = failure.getCode() != 0 ? failure.getCode() : QvCore::kErrGeneral;
     if (error) {
         for (auto entry = failure.end(); entry != failure.begin();)

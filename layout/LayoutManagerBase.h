@@ -132,6 +132,7 @@ protected:
     int placeHorizontal(ChildRecords& records, AlignmentGroups& groups, const double margins[4],
                         int extent);
     bool isMirrored() const { return mOrientation == kRow && !isLayoutDirectionLTR(); }
+    template <class Steps> int runPass(const char* pass, QvCore::Error* error, Steps steps);
     int reportFailure(const char* pass, const QvCore::Error& failure, QvCore::Error* error);
     void applyWindowRule();
 

@@ -22,16 +22,12 @@ const QvCore::LivePropertyInfo TrelisLayoutProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager TrelisLayoutProperties::sManager(TrelisLayoutProperties::kRows);
-
-TrelisLayoutProperties::TrelisLayoutProperties() : SharedManagerUser(sManager) {}
-
 int TrelisLayoutProperties::get(QvCore::LiveObject&, std::uint32_t id, QvCore::Variant& value,
                                 QvCore::Error* error) {
     switch (id) {
     case kAlignmentID: value.adoptLiveObject(new AlignmentValues()); return 0;
     case kWritingDirectionID: value.adoptLiveObject(new WritingDirectionValues()); return 0;
-    default: return setError(QvCore::kErrNotHandled, id, error);
+    default: return notMine(id, error);
     }
 }
 

@@ -52,10 +52,6 @@ const QvCore::LivePropertyInfo ComponentProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager ComponentProperties::sManager(ComponentProperties::kRows);
-
-ComponentProperties::ComponentProperties() : SharedManagerUser(sManager) {}
-
 void ComponentProperties::initialize(ElementBase&) {
     setDefaultValue(kWzProperty_Enabled, QvCore::Variant(true));
     setDefaultValue(kWzProperty_HelpTip, QvCore::Variant(""));
@@ -65,15 +61,11 @@ void ComponentProperties::initialize(ElementBase&) {
 
 int ComponentProperties::put(QvCore::LiveObject& object, std::uint32_t id,
                              const QvCore::Variant& value, QvCore::Error* error) {
-    auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
-    if (!element) return setError(kErrNoPlatformObject, id, error);
-    try {
+    return withElement(object, id, error, [&](ElementBase& element) {
         QvCore::Variant converted(value);
-        if (!convert(*element, id, converted)) return setError(QvCore::kErrNotHandled, id, error);
+        if (!convert(element, id, converted)) return notMine(id, error);
         return UIElementProperties::put(object, id, converted, error);
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 bool ComponentProperties::convert(ElementBase& element, std::uint32_t id, QvCore::Variant& value) {
@@ -111,19 +103,15 @@ int ComponentProperties::call(QvCore::LiveObject& object, std::uint32_t id, cons
                               QvCore::Variant& result, QvCore::Error* error) {
     result.clear();
     if (id != kWzProperty_ToSource) return setError(QvCore::kErrNotAFunction, id, error);
-    auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
-    if (!element) return setError(kErrNoPlatformObject, id, error);
-    try {
+    return withElement(object, id, error, [&](ElementBase& element) {
         QvCore::Variant type;
-        element->getPropertyValue(kWzProperty_Type, type);
+        element.getPropertyValue(kWzProperty_Type, type);
         QvCore::String source, members;
         source.print("%ls { ", type.toString().wstr());
-        element->propertiesToSource(members);
+        element.propertiesToSource(members);
         result = QvCore::Variant(source + members + " }");
         return 0;
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 // ---- Normalising ----
@@ -169,7 +157,7 @@ QvCore::Variant ComponentProperties::resolveInheritedValue(QvCore::LiveObject& o
                                                            const QvCore::Variant& value) {
     QvCore::Variant resolved(value);
     if (!resolved.isNull()) return resolved;
-    if (auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID)))
+    if (ElementBase* element = asElement(object))
         element->getInheritedProperty(id, QvCore::Variant::null(), resolved);
     return resolved;
 }

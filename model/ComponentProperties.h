@@ -2,16 +2,16 @@
 // indent, directions, creation properties, type, the tree members and toSource).
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "model/UIElementProperties.h"
 
 namespace Trelis {
 
 // One instance serves every element of a kind; the kind holds it and attaches it to each of its
 // elements. The class's property manager is shared by all instances.
-class ComponentProperties : public SharedManagerUser<UIElementProperties> {
+class ComponentProperties : public PropertyComponent<ComponentProperties, UIElementProperties> {
 public:
-    ComponentProperties();
+    static const QvCore::LivePropertyInfo kRows[];
 
     int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
             QvCore::Error* error) override;
@@ -32,12 +32,7 @@ public:
     virtual QvCore::Variant resolveInheritedValue(QvCore::LiveObject& object, std::uint32_t id,
                                                   const QvCore::Variant& value);
 
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
 private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
-
     // Checks and converts a value of a writable member; false for an id written elsewhere.
     bool convert(ElementBase& element, std::uint32_t id, QvCore::Variant& value);
 };

@@ -22,10 +22,6 @@ namespace Trelis {
 
 namespace {
 
-ElementBase* asElement(QvCore::LiveObject& object) {
-    return static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
-}
-
 FrameworkInfo* frameworkInfo() {
     Factory* factory = Factory::getInstance();
     return factory ? factory->getFrameworkInfo() : nullptr;
@@ -34,7 +30,7 @@ FrameworkInfo* frameworkInfo() {
 // The child that a live object or a member value names, when it is one of the container's.
 ElementBase* asChildOf(ElementBase& container, const QvCore::Variant& value) {
     QvCore::LiveObject* object = value.getLiveObject();
-    auto* child = object ? asElement(*object) : nullptr;
+    ElementBase* child = object ? UIElementProperties::asElement(*object) : nullptr;
     return child && container.getChildren().indexOf(child) >= 0 ? child : nullptr;
 }
 
@@ -51,10 +47,6 @@ const QvCore::LivePropertyInfo ContainerProperties::kRows[] = {
     {"spacing", kWzProperty_Spacing, kFlagsReadWrite, "number"},
     {}, // end of table
 };
-
-SharedPropertyManager ContainerProperties::sManager(ContainerProperties::kRows);
-
-ContainerProperties::ContainerProperties() : SharedManagerUser(sManager) {}
 
 void ContainerProperties::initialize(ElementBase& element) {
     QvCore::Variant layout;
@@ -77,17 +69,15 @@ int ContainerProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCor
     case kWzProperty_Spacing: break;
     default: return QvCore::kErrNotHandled; // children: the element answers it
     }
-    try {
+    const int code = catchAtBoundary(error, [&] {
         UIElementProperties::get(object, id, value, error);
         if (value.isUndefined()) getDefault(*element, id, value);
         if (id == kWzProperty_Margins)
             if (QvCore::LiveObject* margins = value.getLiveObject())
                 margins->setAutostore(*element, kWzProperty_Margins);
-        return 0;
-    } catch (const RuntimeError& failure) {
-        value.clear();
-        return reportError(failure, error);
-    }
+    });
+    if (code != 0) value.clear(); // nothing half-made is handed out
+    return code;
 }
 
 void ContainerProperties::getDefault(ElementBase& element, std::uint32_t id,
@@ -131,23 +121,19 @@ void ContainerProperties::getDefault(ElementBase& element, std::uint32_t id,
 
 int ContainerProperties::put(QvCore::LiveObject& object, std::uint32_t id,
                              const QvCore::Variant& value, QvCore::Error* error) {
-    ElementBase* element = asElement(object);
-    if (!element) return setError(kErrNoPlatformObject, id, error);
-    switch (id) {
-    case kWzProperty_AlignChildren:
-    case kWzProperty_Layout:
-    case kWzProperty_Margins:
-    case kWzProperty_Orientation:
-    case kWzProperty_Spacing: break;
-    default: return setError(QvCore::kErrNotHandled, id, error);
-    }
-    try {
+    return withElement(object, id, error, [&](ElementBase& element) {
+        switch (id) {
+        case kWzProperty_AlignChildren:
+        case kWzProperty_Layout:
+        case kWzProperty_Margins:
+        case kWzProperty_Orientation:
+        case kWzProperty_Spacing: break;
+        default: return notMine(id, error);
+        }
         QvCore::Variant converted(value);
-        convert(*element, id, converted);
+        convert(element, id, converted);
         return UIElementProperties::put(object, id, converted, error);
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 void ContainerProperties::convert(ElementBase& element, std::uint32_t id, QvCore::Variant& value) {
@@ -194,16 +180,14 @@ int ContainerProperties::call(QvCore::LiveObject& object, std::uint32_t id,
     ElementBase* element = asElement(object);
     if (!element || (id != kWzProperty_Add && id != kWzProperty_Remove))
         return setError(QvCore::kErrNotAFunction, id, error);
-    try {
+    const int code = catchAtBoundary(error, [&] {
         if (id == kWzProperty_Add)
             add(*element, args, result);
         else
             remove(*element, args);
-        return 0;
-    } catch (const RuntimeError& failure) {
-        result.clear();
-        return reportError(failure, error);
-    }
+    });
+    if (code != 0) result.clear(); // a failed add hands out no child
+    return code;
 }
 
 void ContainerProperties::add(ElementBase& container, const QvCore::Array& args,

@@ -2,7 +2,7 @@
 // and the layout members (layout, orientation, alignChildren, spacing, margins).
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "model/UIElementProperties.h"
 #include "qvcore/String.h"
 
@@ -11,9 +11,9 @@ namespace Trelis {
 // One instance per container, created with it; the class's property manager is shared by the
 // instances. Layout members that are not stored read as the platform defaults, computed at each
 // read. Nothing of a container's own is pushed to or read from the widget.
-class ContainerProperties : public SharedManagerUser<UIElementProperties> {
+class ContainerProperties : public PropertyComponent<ContainerProperties, UIElementProperties> {
 public:
-    ContainerProperties();
+    static const QvCore::LivePropertyInfo kRows[];
 
     int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
             QvCore::Error* error) override;
@@ -31,12 +31,7 @@ public:
     virtual QvCore::String getChildName(ElementBase& child);
     virtual bool canAddChildType(ElementBase& container, const QvCore::String& type);
 
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
 private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
-
     void getDefault(ElementBase& element, std::uint32_t id, QvCore::Variant& value);
     void convert(ElementBase& element, std::uint32_t id, QvCore::Variant& value);
     void add(ElementBase& container, const QvCore::Array& args, QvCore::Variant& result);

@@ -64,10 +64,6 @@ const QvCore::LivePropertyInfo ControlProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager ControlProperties::sManager(ControlProperties::kRows);
-
-ControlProperties::ControlProperties() : SharedManagerUser(sManager) {}
-
 void ControlProperties::initialize(ElementBase&) {
     setDefaultValue(kWzProperty_Active, QvCore::Variant(false));
 }
@@ -76,22 +72,18 @@ void ControlProperties::initialize(ElementBase&) {
 
 int ControlProperties::put(QvCore::LiveObject& object, std::uint32_t id,
                            const QvCore::Variant& value, QvCore::Error* error) {
-    auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
-    if (!element) return setError(kErrNoPlatformObject, id, error);
-    try {
+    return withElement(object, id, error, [&](ElementBase& element) {
         switch (id) {
         case kWzProperty_ShortcutKey:
             return UIElementProperties::put(object, id, toShortcutKey(value), error);
         case kWzProperty_Active: {
             const bool active = value.toBoolean();
-            trackActiveElement(*element, active);
+            trackActiveElement(element, active);
             return UIElementProperties::put(object, id, QvCore::Variant(active), error);
         }
-        default: return setError(QvCore::kErrNotHandled, id, error);
+        default: return notMine(id, error);
         }
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 // ---- notify ----
@@ -99,38 +91,34 @@ int ControlProperties::put(QvCore::LiveObject& object, std::uint32_t id,
 int ControlProperties::call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array& args,
                             QvCore::Variant& result, QvCore::Error* error) {
     if (id != kWzProperty_Notify) return setError(QvCore::kErrNotAFunction, id, error);
-    auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
-    if (!element) return setError(kErrNoPlatformObject, id, error);
-    LiveObjectRef keep(element); // handlers may drop the last reference
-    try {
-        if (!isEnabled(*element)) return 0;
+    return withElement(object, id, error, [&](ElementBase& element) {
+        LiveObjectRef keep(&element); // handlers may drop the last reference
+        if (!isEnabled(element)) return 0;
         result.clear();
         const QvCore::String name = args.length() > 0 && args[0].isDefined()
                                         ? args[0].toString()
-                                        : element->getDefaultEventName();
+                                        : element.getDefaultEventName();
         if (name.isEmpty()) return 0;
         QvCore::Array details;
         for (int i = 1; i < args.length(); ++i)
             details.append(args[i]);
-        if (UIWidget* widget = element->getWidget()) {
+        if (UIWidget* widget = element.getWidget()) {
             widget->doNotifyWithDetails(name, details); // acts as the user would
             return 0;
         }
-        if ((element->getAttributes() & kAttrTogglesValue) &&
-            name == element->getDefaultEventName()) {
+        if ((element.getAttributes() & kAttrTogglesValue) &&
+            name == element.getDefaultEventName()) {
             QvCore::Variant value;
-            element->get(kWzProperty_Value, value);
+            element.get(kWzProperty_Value, value);
             if (const int code =
-                    element->put(kWzProperty_Value, QvCore::Variant(!value.toBoolean()), error))
+                    element.put(kWzProperty_Value, QvCore::Variant(!value.toBoolean()), error))
                 return code;
         }
         if (name == QvCore::String("onClose"))
-            return element->call(kWzProperty_Close, details, result, error);
-        const int code = element->notify(name, details, result, error);
+            return element.call(kWzProperty_Close, details, result, error);
+        const int code = element.notify(name, details, result, error);
         return code == QvCore::kErrNotAFunction ? 0 : code;
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 // ---- View ----

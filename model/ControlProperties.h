@@ -2,15 +2,15 @@
 // the `notify` method.
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "model/UIElementProperties.h"
 
 namespace Trelis {
 
 // One instance serves every element of a kind that has it; the class's manager is shared.
-class ControlProperties : public SharedManagerUser<UIElementProperties> {
+class ControlProperties : public PropertyComponent<ControlProperties, UIElementProperties> {
 public:
-    ControlProperties();
+    static const QvCore::LivePropertyInfo kRows[];
 
     int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
             QvCore::Error* error) override;
@@ -20,12 +20,6 @@ public:
     void getViewProperty(ElementBase& element, std::uint32_t id, QvCore::Variant& value) override;
     bool setViewProperty(ElementBase& element, std::uint32_t id,
                          const QvCore::Variant& value) override;
-
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
-private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
 };
 
 } // namespace Trelis

@@ -11,8 +11,6 @@
 
 namespace Trelis {
 
-namespace {} // namespace
-
 const QvCore::LivePropertyInfo DisplayProperties::kRows[] = {
     {"graphics", kWzProperty_Graphics, kFlagsReadOnly, "object"},
     {"visible", kWzProperty_Visible, kFlagsReadWrite, "boolean;;;true"},
@@ -21,45 +19,35 @@ const QvCore::LivePropertyInfo DisplayProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager DisplayProperties::sManager(DisplayProperties::kRows);
-
-DisplayProperties::DisplayProperties() : SharedManagerUser(sManager) {}
-
 void DisplayProperties::initialize(ElementBase&) {
     setDefaultValue(kWzProperty_Visible, QvCore::Variant(true));
 }
 
 int DisplayProperties::put(QvCore::LiveObject& object, std::uint32_t id,
                            const QvCore::Variant& value, QvCore::Error* error) {
-    if (id != kWzProperty_Visible) return setError(QvCore::kErrNotHandled, id, error);
-    try {
+    if (id != kWzProperty_Visible) return notMine(id, error);
+    return catchAtBoundary(error, [&] {
         return UIElementProperties::put(object, id, QvCore::Variant(value.toBoolean()), error);
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 int DisplayProperties::call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array&,
                             QvCore::Variant& result, QvCore::Error* error) {
     if (id != kWzProperty_Show && id != kWzProperty_Hide)
         return setError(QvCore::kErrNotAFunction, id, error);
-    auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
-    if (!element) return setError(kErrNoPlatformObject, id, error);
     const bool show = id == kWzProperty_Show;
-    try {
+    return withElement(object, id, error, [&](ElementBase& element) {
         result.clear();
-        if (UIWidget* widget = element->getWidget()) {
+        if (UIWidget* widget = element.getWidget()) {
             widget->show(show);
-            element->setPropertyValue(kWzProperty_Visible, QvCore::Variant(show), false, nullptr);
+            element.setPropertyValue(kWzProperty_Visible, QvCore::Variant(show), false, nullptr);
         } else if (const int code =
                        put(object, kWzProperty_Visible, QvCore::Variant(show), error)) {
             return code;
         }
         if (show) result = QvCore::Variant(0);
         return 0;
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 void DisplayProperties::getViewProperty(ElementBase& element, std::uint32_t id,

@@ -43,11 +43,7 @@ bool isCompleteBounds(const QvCore::Variant& value) {
 int ElementBase::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
     if ((mAttributes & kAttrHiddenIds) && mHiddenIds.contains(id))
         return setError(QvCore::kErrNotHandled, id, error);
-    try {
-        return QvCore::LiveObject::get(id, value, error);
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    return catchAtBoundary(error, [&] { return QvCore::LiveObject::get(id, value, error); });
 }
 
 int ElementBase::put(std::uint32_t id, const QvCore::Variant& value, QvCore::Error* error) {
@@ -55,11 +51,7 @@ int ElementBase::put(std::uint32_t id, const QvCore::Variant& value, QvCore::Err
         return setError(QvCore::kErrNotHandled, id, error);
     if ((mAttributes & kAttrReadOnlyIds) && mReadOnlyIds.contains(id))
         return setError(QvCore::kErrReadOnly, id, error);
-    try {
-        return putWithContainerRules(id, value, error);
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    return catchAtBoundary(error, [&] { return putWithContainerRules(id, value, error); });
 }
 
 namespace {
@@ -126,7 +118,7 @@ int ElementBase::call(std::uint32_t id, const QvCore::Array& args, QvCore::Varia
                       QvCore::Error* error) {
     if ((mAttributes & kAttrHiddenIds) && mHiddenIds.contains(id))
         return setError(QvCore::kErrNotHandled, id, error);
-    try {
+    return catchAtBoundary(error, [&] {
         const bool isInnerContainer =
             (mAttributes & (kAttrTopLevel | kAttrContainer)) == kAttrContainer;
         if (isInnerContainer && (id == kWzProperty_Hide || id == kWzProperty_Show)) {
@@ -134,9 +126,7 @@ int ElementBase::call(std::uint32_t id, const QvCore::Array& args, QvCore::Varia
             if (const int code = showOrHideChildren(id == kWzProperty_Show, error)) return code;
         }
         return QvCore::LiveObject::call(id, args, result, error);
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 int ElementBase::showOrHideChildren(bool show, QvCore::Error* error) {

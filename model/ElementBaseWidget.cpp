@@ -34,14 +34,12 @@ void ElementBase::createWidget() {
 }
 
 int ElementBase::createWidgetTree(QvCore::Error* error) {
-    try {
+    return catchAtBoundary(error, [&] {
         createWidget();
         for (int i = 0; i < mChildren.length(); ++i)
             if (const int code = mChildren[i]->createWidgetTree(error)) return code;
         return pushPropertiesToView(false);
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 // ---- Attachment ----

@@ -52,10 +52,6 @@ const QvCore::LivePropertyInfo GeometryProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager GeometryProperties::sManager(GeometryProperties::kRows);
-
-GeometryProperties::GeometryProperties() : SharedManagerUser(sManager) {}
-
 void GeometryProperties::advanceObjectID(ElementBase& element, std::uint32_t id,
                                          QvCore::LiveObject& newValue) {
     QvCore::Variant current;
@@ -69,12 +65,10 @@ void GeometryProperties::advanceObjectID(ElementBase& element, std::uint32_t id,
 int GeometryProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
                             QvCore::Error* error) {
     value.clear();
-    auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
-    if (!element) return setError(kErrNoPlatformObject, id, error);
-    try {
-        if (id == kWzProperty_Bounds) return setError(getBounds(*element, value), id, error);
+    const int answer = withElement(object, id, error, [&](ElementBase& element) {
+        if (id == kWzProperty_Bounds) return setError(getBounds(element, value), id, error);
         if (id == kWzProperty_PreferredSize) {
-            getPreferredSize(*element, value);
+            getPreferredSize(element, value);
             return 0;
         }
         const int code = UIElementProperties::get(object, id, value, error);
@@ -85,14 +79,14 @@ int GeometryProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore
         case kWzProperty_MinimumSize:
             if (value.isUndefined()) {
                 unsigned width = 0, height = 0;
-                if (UIWidget* widget = element->getWidget()) widget->getMinimumSize(width, height);
+                if (UIWidget* widget = element.getWidget()) widget->getMinimumSize(width, height);
                 value = adopt(new Dimension(static_cast<int>(width), static_cast<int>(height)));
                 return 0;
             }
             break;
         case kWzProperty_MaximumSize:
             if (value.isUndefined()) {
-                UIWidget* widget = element->getWidget();
+                UIWidget* widget = element.getWidget();
                 if (!widget) return 0;
                 unsigned width = 0, height = 0;
                 widget->getMaximumSize(width, height);
@@ -102,12 +96,11 @@ int GeometryProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore
             break;
         default: return code; // windowBounds: the element answers it
         }
-        bindForWriteBack(value, *element, id);
+        bindForWriteBack(value, element, id);
         return 0;
-    } catch (const RuntimeError& failure) {
-        value.clear();
-        return reportError(failure, error);
-    }
+    });
+    if (answer != 0) value.clear(); // nothing half-made is handed out
+    return answer;
 }
 
 int GeometryProperties::getBounds(ElementBase& element, QvCore::Variant& value) {
@@ -148,28 +141,24 @@ void GeometryProperties::getPreferredSize(ElementBase& element, QvCore::Variant&
 
 int GeometryProperties::put(QvCore::LiveObject& object, std::uint32_t id,
                             const QvCore::Variant& value, QvCore::Error* error) {
-    auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
-    if (!element) return setError(kErrNoPlatformObject, id, error);
-    try {
+    return withElement(object, id, error, [&](ElementBase& element) {
         switch (id) {
         case kWzProperty_Location: {
             QvCore::Variant location = adopt(new Point(value));
-            advanceObjectID(*element, id, *location.getLiveObject());
+            advanceObjectID(element, id, *location.getLiveObject());
             return UIElementProperties::put(object, id, location, error);
         }
         case kWzProperty_Size: {
             QvCore::Variant size = adopt(new Dimension(value));
-            return putSize(object, *element, *asDimension(size), error);
+            return putSize(object, element, *asDimension(size), error);
         }
         case kWzProperty_MinimumSize:
-        case kWzProperty_MaximumSize: return putLimit(object, *element, id, value, error);
-        case kWzProperty_PreferredSize: return putPreferredSize(object, *element, value, error);
-        case kWzProperty_Bounds: return putBounds(object, *element, value, error);
-        default: return setError(QvCore::kErrNotHandled, id, error);
+        case kWzProperty_MaximumSize: return putLimit(object, element, id, value, error);
+        case kWzProperty_PreferredSize: return putPreferredSize(object, element, value, error);
+        case kWzProperty_Bounds: return putBounds(object, element, value, error);
+        default: return notMine(id, error);
         }
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 // Stores the size between the limits (the maximum wins when they conflict), and pushes it.

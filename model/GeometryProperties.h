@@ -2,7 +2,7 @@
 // minimum, maximum and preferred sizes, and the read-only window bounds.
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "model/UIElementProperties.h"
 
 namespace Trelis {
@@ -13,9 +13,9 @@ class Dimension;
 // shared. The element holds its location and its size; bounds are made of them and split into
 // them. Every geometry value handed out writes itself back into the element when a script
 // changes one of its fields.
-class GeometryProperties : public SharedManagerUser<UIElementProperties> {
+class GeometryProperties : public PropertyComponent<GeometryProperties, UIElementProperties> {
 public:
-    GeometryProperties();
+    static const QvCore::LivePropertyInfo kRows[];
 
     int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
             QvCore::Error* error) override;
@@ -29,12 +29,7 @@ public:
     virtual void advanceObjectID(ElementBase& element, std::uint32_t id,
                                  QvCore::LiveObject& newValue);
 
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
 private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
-
     int getBounds(ElementBase& element, QvCore::Variant& value);
     void getPreferredSize(ElementBase& element, QvCore::Variant& value);
     int putSize(QvCore::LiveObject& object, ElementBase& element, Dimension& size,

@@ -1,4 +1,4 @@
-// RuntimeError.cpp: construction of the toolkit's exception and the boundary helper.
+// RuntimeError.cpp: construction of the toolkit's exception and the push of its entries.
 #include "model/RuntimeError.h"
 
 namespace Trelis {

@@ -7,8 +7,23 @@
 
 namespace Trelis {
 
+namespace {
+
+bool isEndRow(const QvCore::LivePropertyInfo& row) {
+    return !row.name && !row.id && !row.flags && !row.spec;
+}
+
+} // namespace
+
 QvCore::LivePropertyManager* SharedPropertyManager::acquire() {
-    if (mInstances++ == 0) mManager = new QvCore::LivePropertyManager(mRows);
+    if (mInstances++ > 0) return mManager;
+    if (!mExtendedRows) {
+        mManager = new QvCore::LivePropertyManager(mRows);
+        return mManager;
+    }
+    mManager = new QvCore::LivePropertyManager(mExtendedRows);
+    for (const QvCore::LivePropertyInfo* row = mRows; !isEndRow(*row); ++row)
+        mManager->registerProperty(row->name, row->id, row->flags, row->spec);
     return mManager;
 }
 

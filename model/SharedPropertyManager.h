@@ -8,11 +8,14 @@
 namespace Trelis {
 
 // A class's manager slot: built over the class's row table by its first instance and deleted by
-// its last, so a later first instance builds a new one. Used as a static of the class; it has a
-// constant initialiser and no destructor, so it never outlives or precedes the tables.
+// its last, so a later first instance builds a new one. A table that extends another follows that
+// one's rows. Used as a static of the class; it has a constant initialiser and no destructor, so
+// it never outlives or precedes the tables.
 class SharedPropertyManager {
 public:
-    constexpr explicit SharedPropertyManager(const QvCore::LivePropertyInfo* rows) : mRows(rows) {}
+    constexpr explicit SharedPropertyManager(const QvCore::LivePropertyInfo* rows,
+                                             const QvCore::LivePropertyInfo* extendedRows = nullptr)
+        : mRows(rows), mExtendedRows(extendedRows) {}
     SharedPropertyManager(const SharedPropertyManager&) = delete;
     SharedPropertyManager& operator=(const SharedPropertyManager&) = delete;
 
@@ -26,13 +29,13 @@ public:
 
 private:
     const QvCore::LivePropertyInfo* mRows;
+    const QvCore::LivePropertyInfo* mExtendedRows; // null, or the table these rows follow
     int mInstances = 0;
     QvCore::LivePropertyManager* mManager = nullptr; // owned while mInstances > 0
 };
 
-// Attaches the class's shared manager to a component or live object for its lifetime:
-//     class AlignmentValues : public SharedManagerUser<QvCore::LiveObject> { ... };
-//     AlignmentValues::AlignmentValues() : SharedManagerUser(sManager) {}
+// Attaches a shared manager to a component or live object for its lifetime. Classes with a
+// table of their own get theirs through PropertyComponent, which builds on this.
 template <class Base> class SharedManagerUser : public Base {
 protected:
     template <class... Args>

@@ -26,10 +26,6 @@ const QvCore::LivePropertyInfo TextProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager TextProperties::sManager(TextProperties::kRows);
-
-TextProperties::TextProperties() : SharedManagerUser(sManager) {}
-
 void TextProperties::initialize(ElementBase&) {
     setDefaultValue(kWzProperty_Justify, QvCore::Variant("left"));
     setDefaultValue(kWzProperty_Text, QvCore::Variant(QvCore::String()));
@@ -37,9 +33,7 @@ void TextProperties::initialize(ElementBase&) {
 
 int TextProperties::put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
                         QvCore::Error* error) {
-    auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
-    if (!element) return setError(kErrNoPlatformObject, id, error);
-    try {
+    return withElement(object, id, error, [&](ElementBase& element) {
         QvCore::Variant converted = value;
         switch (id) {
         case kWzProperty_Characters:
@@ -49,22 +43,20 @@ int TextProperties::put(QvCore::LiveObject& object, std::uint32_t id, const QvCo
         case kWzProperty_Justify: converted = QvCore::Variant(value.toString()); break;
         case kWzProperty_Text: {
             converted = QvCore::Variant(value.toString());
-            if (element->getAttributes() & kAttrMnemonic) {
+            if (element.getAttributes() & kAttrMnemonic) {
                 const QvCore::String key = getMnemonicChar(converted.getString());
                 // The element's put has recorded its own failure.
                 if (!key.isEmpty())
                     if (const int code =
-                            element->put(kWzProperty_ShortcutKey, QvCore::Variant(key), error))
+                            element.put(kWzProperty_ShortcutKey, QvCore::Variant(key), error))
                         return code;
             }
             break;
         }
-        default: return setError(QvCore::kErrNotHandled, id, error);
+        default: return notMine(id, error);
         }
         return UIElementProperties::put(object, id, converted, error);
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 // ---- View ----

@@ -1,19 +1,19 @@
 // TextProperties.h: the text members of element kinds: `characters`, `justify`, `text`.
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "model/UIElementProperties.h"
 
 namespace Trelis {
 
 // One instance serves every element of a kind that shows a text; the class's manager is shared.
 // A text with a '&' mnemonic sets the element's `shortcutKey` when the kind marks mnemonics.
-class TextProperties : public SharedManagerUser<UIElementProperties> {
+class TextProperties : public PropertyComponent<TextProperties, UIElementProperties> {
 public:
+    static const QvCore::LivePropertyInfo kRows[];
+
     // The attribute bit of kinds whose text carries a '&' mnemonic.
     static constexpr std::uint32_t kAttrMnemonic = 0x100;
-
-    TextProperties();
 
     int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
             QvCore::Error* error) override;
@@ -21,12 +21,6 @@ public:
     void getViewProperty(ElementBase& element, std::uint32_t id, QvCore::Variant& value) override;
     bool setViewProperty(ElementBase& element, std::uint32_t id,
                          const QvCore::Variant& value) override;
-
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
-private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
 };
 
 } // namespace Trelis

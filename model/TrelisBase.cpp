@@ -201,11 +201,8 @@ int TrelisBase::put(std::uint32_t id, const QvCore::Variant& value, QvCore::Erro
 int TrelisBase::call(std::uint32_t id, const QvCore::Array& args, QvCore::Variant& result,
                      QvCore::Error* error) {
     if (id != kWzProperty_WinGetLocTxt) return QvCore::LiveObject::call(id, args, result, error);
-    try {
-        return setError(getResourceText(args, result), id, error);
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    return catchAtBoundary(error,
+                           [&] { return setError(getResourceText(args, result), id, error); });
 }
 
 // ---- Lifecycle ----

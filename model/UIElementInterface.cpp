@@ -15,14 +15,9 @@ namespace {
 
 constexpr int kNotAContainer = 0x20;
 
-// Runs a registry operation and answers its RuntimeError's code, or 0.
+// Runs a registry operation and answers its failure's code, or 0.
 template <class Operation> int registryCode(Operation operation) {
-    try {
-        operation();
-        return 0;
-    } catch (const RuntimeError& failure) {
-        return failure.getError();
-    }
+    return catchAtBoundary(nullptr, operation);
 }
 
 // Window type words are registered without parent class, any other type under any parent.
@@ -77,12 +72,7 @@ int UIElementInterface::enableFocusCycle() {
 int UIElementInterface::notifyWindowActivation(bool active) {
     ElementBase* window = getElement().getWindow(true);
     if (!window || !window->isWindowElement()) return kErrUnknownType;
-    try {
-        window->activeChanged(active);
-        return 0;
-    } catch (const RuntimeError& failure) {
-        return failure.getError();
-    }
+    return catchAtBoundary(nullptr, [&] { window->activeChanged(active); });
 }
 
 } // namespace Trelis

@@ -7,13 +7,14 @@
 
 namespace Trelis {
 
-namespace {} // namespace
+ElementBase* UIElementProperties::asElement(QvCore::LiveObject& object) {
+    return static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
+}
 
 int UIElementProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
                              QvCore::Error* error) {
     value.clear();
-    const auto* element = static_cast<const ElementBase*>(
-        static_cast<const QvCore::LiveObject&>(object).getAs(ElementBase::kInterfaceID));
+    const ElementBase* element = asElement(object);
     if (!element) return setError(kErrNoPlatformObject, id, error);
     element->getPropertyValue(id, value);
     if (value.isUndefined()) value = mDefaults.get(id);
@@ -22,7 +23,7 @@ int UIElementProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCor
 
 int UIElementProperties::put(QvCore::LiveObject& object, std::uint32_t id,
                              const QvCore::Variant& value, QvCore::Error* error) {
-    auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
+    ElementBase* element = asElement(object);
     if (!element) return setError(kErrNoPlatformObject, id, error);
     if (element->setPropertyValue(id, value, true, nullptr))
         element->setViewUpToDate(id, setViewProperty(*element, id, value));

@@ -1,6 +1,8 @@
 // UIElementProperties.h: the base of every element property component (defaults, get and put).
 #pragma once
 
+#include "model/ErrorCodes.h"
+#include "model/RuntimeError.h"
 #include "qvcore/LiveComponent.h"
 #include "qvcore/SparseArray.h"
 #include "qvcore/Variant.h"
@@ -40,6 +42,20 @@ public:
     virtual bool setViewProperty(ElementBase& /*element*/, std::uint32_t /*id*/,
                                  const QvCore::Variant& /*value*/) {
         return true;
+    }
+
+    // The element behind the object, or null for an object of another kind.
+    static ElementBase* asElement(QvCore::LiveObject& object);
+
+protected:
+    // Runs body(element) at the boundary (see catchAtBoundary); -33 with the member id when the
+    // object is not an element.
+    template <class Body>
+    static int withElement(QvCore::LiveObject& object, std::uint32_t id, QvCore::Error* error,
+                           Body&& body) {
+        ElementBase* element = asElement(object);
+        if (!element) return setError(kErrNoPlatformObject, id, error);
+        return catchAtBoundary(error, [&] { return body(*element); });
     }
 
 private:

@@ -2,9 +2,13 @@
 // and compatible passes, script layout objects, the script methods and the failures of a pass.
 #include "layout/LayoutFixture.h"
 #include "layout/Point.h"
+#include "model/ErrorCodes.h"
+#include "model/RuntimeError.h"
 #include "model/TrelisBase.h"
 #include "qvcore/ScriptObject.h"
 
+#include <new>
+#include <stdexcept>
 #include <string>
 
 namespace Trelis {
@@ -19,6 +23,17 @@ std::string textOf(const QvCore::Error& error) {
 }
 
 class LayoutPasses : public LayoutFixture {};
+
+// A layout object whose reading of the container's spacing fails as the test says.
+class FailingLayout : public LayoutManagerBase {
+public:
+    FailingLayout(ElementBase& container, void (*fail)())
+        : LayoutManagerBase("FailingLayout", container), mFail(fail) {}
+    void getSpacing(unsigned&) override { mFail(); }
+
+private:
+    void (*mFail)();
+};
 
 // ---- Nesting ----
 
@@ -417,6 +432,40 @@ TEST_F(LayoutPasses, FailuresComeBackWithTheirCodeAndTheFailedPass) {
         EXPECT_NE(textOf(errors).find(c.text), std::string::npos) << textOf(errors);
         mRoot->release();
         mRoot = nullptr;
+    }
+}
+
+TEST_F(LayoutPasses, EveryPassAnswersAnExceptionWithItsCodeAndReleasesTheChildren) {
+    struct Case {
+        const char* name;
+        void (*fail)();
+        int code;
+    };
+    const Case kCases[] = {
+        {"out of memory", [] { throw std::bad_alloc(); }, kErrOutOfMemory},
+        {"another exception", [] { throw std::length_error("long"); }, kErrNoPlatformObject},
+        {"a RuntimeError", [] { throw RuntimeError(kErrBadAlignment, QvCore::String("LEFT")); },
+         kErrBadAlignment},
+    };
+    LayoutElement& root = makeRoot("Panel", "row", 0, 0);
+    LayoutElement* leaf = root.addLeaf("Button", 10, 10);
+    const int references = leaf->getRefCount();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto* manager = new FailingLayout(root, c.fail);
+        QvCore::Error errors[3];
+        const int codes[] = {manager->layout(1, false, &errors[0]),
+                             manager->resize(false, &errors[1]),
+                             manager->layoutCompatible(1, &errors[2])};
+        const char* const texts[] = {"Panel layout failed", "Panel resize failed",
+                                     "Panel layout failed"};
+        for (int pass = 0; pass < 3; ++pass) {
+            SCOPED_TRACE(texts[pass]);
+            EXPECT_EQ(codes[pass], c.code);
+            EXPECT_NE(textOf(errors[pass]).find(texts[pass]), std::string::npos);
+        }
+        EXPECT_EQ(leaf->getRefCount(), references) << "the kept children are released";
+        manager->release();
     }
 }
 
