@@ -3,7 +3,6 @@
 #include "model/BoolValueProperties.h"
 
 #include "model/ElementBase.h"
-#include "model/ErrorCodes.h"
 #include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"
 #include "model/UIWidget.h"
