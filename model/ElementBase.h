@@ -48,6 +48,8 @@ public:
         kAttrContainer = 0x2,
         kAttrTakesFocus = 0x4,
         kAttrHasNotifyMethod = 0x8,
+        // A title layout built for the element takes nothing from the element's own members.
+        kAttrTitleLayoutOwnMembers = 0x40,
         kAttrHasGraphics = 0x400,
         kAttrCanFocus = 0x8000,
         kAttrBoundsObject = 0x80000,

@@ -98,6 +98,11 @@ constexpr PropertyID kWzProperty_AddNamedChild = fourCC("adnm");
 constexpr PropertyID kWzProperty_Name = fourCC("name");
 constexpr PropertyID kWzProperty_RemoveNamedChild = fourCC("rmnm");
 
+// Members outside the exported name table: the title members and the title layout value's.
+constexpr PropertyID kWzProperty_Title = fourCC("titl");
+constexpr PropertyID kWzProperty_TitleLayout = fourCC("ttll");
+constexpr PropertyID kWzProperty_Truncate = fourCC("trnc");
+
 // Members of the geometry values (Bounds, Dimension, Point, Margins).
 constexpr PropertyID kWzProperty_Left = fourCC("left");
 constexpr PropertyID kWzProperty_Top = fourCC("top ");

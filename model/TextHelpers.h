@@ -5,6 +5,9 @@
 
 namespace Trelis {
 
+// The encoding that convertLF gives texts read from a control before scripts see them.
+constexpr int kControlTextEncoding = 3;
+
 // The index of the unit a single '&' marks as the shortcut ("&&" is a literal '&'), or -1.
 int getMnemonicIndex(const QvCore::String& text);
 

@@ -13,18 +13,19 @@
 
 namespace Trelis {
 
-namespace {
-
-constexpr int kLineEndsOfScripts = 3; // the encoding convertLF gives scripts
-
-} // namespace
-
 const QvCore::LivePropertyInfo TextProperties::kRows[] = {
     {"characters", kWzProperty_Characters, kFlagsReadWrite, "number;0;;0"},
     {"justify", kWzProperty_Justify, kFlagsReadWrite, "string"},
     {"text", kWzProperty_Text, kFlagsReadWrite, "string"},
     {}, // end of table
 };
+
+void TextProperties::putMnemonicShortcut(ElementBase& element, const QvCore::String& text) {
+    if (!(element.getAttributes() & kAttrMnemonic)) return;
+    const QvCore::String key = getMnemonicChar(text);
+    // A key the shortcut refuses (or a kind without shortcuts) must not cost the text itself.
+    if (!key.isEmpty()) element.put(kWzProperty_ShortcutKey, QvCore::Variant(key), nullptr);
+}
 
 void TextProperties::initialize(ElementBase&) {
     setDefaultValue(kWzProperty_Justify, QvCore::Variant("left"));
@@ -43,14 +44,7 @@ int TextProperties::put(QvCore::LiveObject& object, std::uint32_t id, const QvCo
         case kWzProperty_Justify: converted = QvCore::Variant(value.toString()); break;
         case kWzProperty_Text: {
             converted = QvCore::Variant(value.toString());
-            if (element.getAttributes() & kAttrMnemonic) {
-                const QvCore::String key = getMnemonicChar(converted.getString());
-                // The element's put has recorded its own failure.
-                if (!key.isEmpty())
-                    if (const int code =
-                            element.put(kWzProperty_ShortcutKey, QvCore::Variant(key), error))
-                        return code;
-            }
+            putMnemonicShortcut(element, converted.getString());
             break;
         }
         default: return notMine(id, error);
@@ -66,7 +60,7 @@ void TextProperties::getViewProperty(ElementBase& element, std::uint32_t id,
     UIWidget* widget = element.getWidget();
     if (!widget) return;
     if (id == kWzProperty_Text)
-        value = QvCore::Variant(widget->getText().convertLF(kLineEndsOfScripts));
+        value = QvCore::Variant(widget->getText().convertLF(kControlTextEncoding));
     else if (id == kWzProperty_Justify)
         value = QvCore::Variant(widget->getTextJustify());
 }

@@ -15,6 +15,10 @@ public:
     // The attribute bit of kinds whose text carries a '&' mnemonic.
     static constexpr std::uint32_t kAttrMnemonic = 0x100;
 
+    // Puts the text's '&' mnemonic as the element's `shortcutKey` when its kind marks mnemonics;
+    // a text without one leaves the key as it was, and a refused key is ignored.
+    static void putMnemonicShortcut(ElementBase& element, const QvCore::String& text);
+
     int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
             QvCore::Error* error) override;
     void initialize(ElementBase& element) override;

@@ -73,6 +73,7 @@ TEST_F(TextMembers, PutsConvertAndCheck) {
         {"a mnemonic", mnemonic, kWzProperty_Text, QvCore::Variant("&Save"), 0, "&Save", "S"},
         {"a doubled '&' is none", mnemonic, kWzProperty_Text, QvCore::Variant("Save && Quit"), 0, "Save && Quit", "undefined"},
         {"a '&' at the end is none", mnemonic, kWzProperty_Text, QvCore::Variant("End&"), 0, "End&", "undefined"},
+        {"a mnemonic without key keeps the text", mnemonic, kWzProperty_Text, QvCore::Variant(u"&\u4e2d"), 0, "&\xe4\xb8\xad", "undefined"},
         {"kinds without mnemonics", 0, kWzProperty_Text, QvCore::Variant("&Save"), 0, "&Save", "undefined"},
         {"a number as text", 0, kWzProperty_Text, QvCore::Variant(12), 0, "12", "undefined"},
         {"justify as text", 0, kWzProperty_Justify, QvCore::Variant(5), 0, "5", "undefined"},
@@ -97,6 +98,19 @@ TEST_F(TextMembers, PutsConvertAndCheck) {
         }
         EXPECT_EQ(get(*element, kWzProperty_ShortcutKey).toString().toUTF8(), c.shortcutKey);
     }
+}
+
+TEST_F(TextMembers, MnemonicOnAKindWithoutShortcutsKeepsTheText) {
+    auto* element = new BareElement("Button", "button", "", TextProperties::kAttrMnemonic);
+    auto* text = new TextProperties();
+    text->initialize(*element);
+    element->addComponent(text);
+    text->release();
+    made.push_back(element);
+    QvCore::Error error;
+    EXPECT_EQ(element->put(kWzProperty_Text, QvCore::Variant("&Save"), &error), 0);
+    EXPECT_EQ(error.getCode(), 0);
+    EXPECT_EQ(get(*element, kWzProperty_Text).toString().toUTF8(), "&Save");
 }
 
 TEST_F(TextMembers, DefaultsAndTheWidget) {

@@ -1,0 +1,29 @@
+// ScrollingProperties.h: the scroll bar deltas `stepdelta` and `jumpdelta`.
+#pragma once
+
+#include "model/SharedPropertyManager.h"
+#include "model/UIElementProperties.h"
+
+namespace Trelis {
+
+// One instance serves every element of a kind; the class's manager is shared.
+class ScrollingProperties : public SharedManagerUser<UIElementProperties> {
+public:
+    ScrollingProperties();
+
+    int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
+            QvCore::Error* error) override;
+    void initialize(ElementBase& element) override;
+    void getViewProperty(ElementBase& element, std::uint32_t id, QvCore::Variant& value) override;
+    // The widget always gets both deltas together.
+    bool setViewProperty(ElementBase& element, std::uint32_t id,
+                         const QvCore::Variant& value) override;
+
+    static int getInstanceCount() { return sManager.getInstanceCount(); }
+
+private:
+    static const QvCore::LivePropertyInfo kRows[];
+    static SharedPropertyManager sManager;
+};
+
+} // namespace Trelis
