@@ -27,13 +27,9 @@ const QvCore::LivePropertyInfo ImageProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager ImageProperties::sManager(ImageProperties::kRows);
-
-ImageProperties::ImageProperties() : SharedManagerUser(sManager) {}
-
 int ImageProperties::put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
                          QvCore::Error* error) {
-    if (id != kWzProperty_Icon) return setError(QvCore::kErrNotHandled, id, error);
+    if (id != kWzProperty_Icon) return notMine(id, error);
     if (imageOf(value)) return UIElementProperties::put(object, id, value, error);
     // A resource name, a file or image data: the platform makes the image.
     TrelisBase* global = TrelisBase::getInstance();

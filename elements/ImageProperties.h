@@ -2,27 +2,21 @@
 // elements with an image.
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "model/UIElementProperties.h"
 
 namespace Trelis {
 
 // One instance serves every element of a kind; the class's manager is shared. A value that is
 // no image is made into one by the global object's `newImage`.
-class ImageProperties : public SharedManagerUser<UIElementProperties> {
+class ImageProperties : public PropertyComponent<ImageProperties, UIElementProperties> {
 public:
-    ImageProperties();
+    static const QvCore::LivePropertyInfo kRows[];
 
     int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
             QvCore::Error* error) override;
     bool setViewProperty(ElementBase& element, std::uint32_t id,
                          const QvCore::Variant& value) override;
-
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
-private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
 };
 
 } // namespace Trelis

@@ -80,7 +80,7 @@ int TitleProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore::V
     const int code = UIElementProperties::get(object, storedID(id), value, error);
     QvCore::LiveObject* layout = value.getLiveObject();
     if (code != 0 || id != kWzProperty_TitleLayout || !layout) return code;
-    auto& element = *static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
+    ElementBase& element = *asElement(object);
     QvCore::Variant own;
     element.getPropertyValue(id, own);
     const auto* shared = static_cast<const TitleLayout*>(layout->getAs(TitleLayout::kInterfaceID));
@@ -96,35 +96,31 @@ int TitleProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore::V
 
 int TitleProperties::put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
                          QvCore::Error* error) {
-    auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
-    if (!element) return setError(kErrNoPlatformObject, id, error);
-    try {
+    return withElement(object, id, error, [&](ElementBase& element) {
         QvCore::Variant converted;
         switch (id) {
         case kWzProperty_Text:
         case kWzProperty_Title:
             converted = QvCore::Variant(value.toString());
-            TextProperties::putMnemonicShortcut(*element, converted.getString());
+            TextProperties::putMnemonicShortcut(element, converted.getString());
             break;
         case kWzProperty_Justify: converted = QvCore::Variant(value.toString()); break;
         case kWzProperty_TitleLayout: {
             QvCore::Variant current;
-            element->get(id, current);
+            element.get(id, current);
             const QvCore::LiveObject* held = current.getLiveObject();
             const auto* base =
                 held ? static_cast<const TitleLayout*>(held->getAs(TitleLayout::kInterfaceID))
                      : nullptr;
-            auto* layout = new TitleLayout(value, *element, base);
+            auto* layout = new TitleLayout(value, element, base);
             converted.adoptLiveObject(layout);
-            advanceObjectID(*element, id, *layout);
+            advanceObjectID(element, id, *layout);
             break;
         }
         default: return setError(QvCore::kErrNotHandled, id, error);
         }
         return UIElementProperties::put(object, storedID(id), converted, error);
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    });
 }
 
 // ---- View ----

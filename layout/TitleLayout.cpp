@@ -88,13 +88,11 @@ const QvCore::LivePropertyInfo TitleLayout::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager TitleLayout::sManager(TitleLayout::kRows);
-
 // ---- Construction ----
 
 TitleLayout::TitleLayout(int hAlign, int vAlign, int characters, int justify,
                          const QvCore::Rect& margins, int spacing, int truncate)
-    : SharedManagerUser(sManager, QvCore::String(u"TitleLayout")), mHAlign(hAlign), mVAlign(vAlign),
+    : PropertyComponent(QvCore::String(u"TitleLayout")), mHAlign(hAlign), mVAlign(vAlign),
       mCharacters(characters), mJustify(justify), mMargins(margins), mSpacing(spacing),
       mTruncate(truncate) {}
 
@@ -197,16 +195,15 @@ int TitleLayout::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* er
     case kWzProperty_Truncate:
         value = QvCore::Variant(wordOfValue(kTruncateWords, mTruncate));
         return 0;
-    default: return setError(QvCore::kErrNotHandled, id, error);
+    default: return notMine(id, error);
     }
 }
 
 int TitleLayout::put(std::uint32_t id, const QvCore::Variant& value, QvCore::Error* error) {
-    try {
-        if (const int code = putMember(id, value)) return setError(code, id, error);
-    } catch (const RuntimeError& failure) {
-        return reportError(failure, error);
-    }
+    int refused = 0; // a value putMember answers instead of throwing
+    if (const int code = catchAtBoundary(error, [&] { refused = putMember(id, value); }))
+        return code;
+    if (refused) return setError(refused, id, error);
     return invokeAutostore(error);
 }
 

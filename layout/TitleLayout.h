@@ -2,7 +2,7 @@
 // element's content, and how it is sized, justified, spaced and shortened.
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "qvcore/LiveObject.h"
 #include "qvcore/Rect.h"
 
@@ -17,8 +17,10 @@ class ElementBase;
 // Counted by the script runtime: an element's `titleLayout` member holds one, and the kind's
 // title component holds the kind's default. The class's manager is shared by its instances.
 // Writing a member stores the value back into the element it was read from (auto-store).
-class TitleLayout : public SharedManagerUser<QvCore::LiveObject> {
+class TitleLayout : public PropertyComponent<TitleLayout, QvCore::LiveObject> {
 public:
+    static const QvCore::LivePropertyInfo kRows[];
+
     static constexpr std::uint32_t kInterfaceID = QvCore::fourCC("TLID");
     // The spacing that stands for the platform's default title spacing.
     static constexpr int kPlatformSpacing = INT_MIN;
@@ -61,8 +63,6 @@ public:
     // The spacing, or the platform's for the element when it is kPlatformSpacing.
     int getEffectiveSpacing(ElementBase& element) const;
 
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
 private:
     // Each parses a script value as a write of its member would; failures throw.
     static void parseAlignment(const QvCore::Variant& value, int& hAlign, int& vAlign);
@@ -80,9 +80,6 @@ private:
     QvCore::Rect mMargins;
     int mSpacing;
     int mTruncate;
-
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
 };
 
 } // namespace Trelis

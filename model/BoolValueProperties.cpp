@@ -15,17 +15,13 @@ const QvCore::LivePropertyInfo BoolValueProperties::kRows[] = {
     {"value", kWzProperty_Value, kFlagsReadWrite, "boolean;;;false"}, {}, // end of table
 };
 
-SharedPropertyManager BoolValueProperties::sManager(BoolValueProperties::kRows);
-
-BoolValueProperties::BoolValueProperties() : SharedManagerUser(sManager) {}
-
 void BoolValueProperties::initialize(ElementBase&) {
     setDefaultValue(kWzProperty_Value, QvCore::Variant(false));
 }
 
 int BoolValueProperties::put(QvCore::LiveObject& object, std::uint32_t id,
                              const QvCore::Variant& value, QvCore::Error* error) {
-    if (id != kWzProperty_Value) return setError(QvCore::kErrNotHandled, id, error);
+    if (id != kWzProperty_Value) return notMine(id, error);
     QvCore::Variant converted = value;
     if (const int code = converted.convert(QvCore::Variant::kBoolean))
         return setError(code, id, error);
@@ -52,7 +48,7 @@ bool BoolValueProperties::setViewProperty(ElementBase& element, std::uint32_t id
 
 int RadioBtnBoolValueProperties::put(QvCore::LiveObject& object, std::uint32_t id,
                                      const QvCore::Variant& value, QvCore::Error* error) {
-    auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
+    ElementBase* element = asElement(object);
     QvCore::Variant converted = value;
     if (element && id == kWzProperty_Value && converted.convert(QvCore::Variant::kBoolean) == 0 &&
         converted.getBoolean()) {

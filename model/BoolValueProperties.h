@@ -2,16 +2,16 @@
 // buttons, and the radio buttons' variant that clears the other buttons of their run.
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "model/UIElementProperties.h"
 
 namespace Trelis {
 
 // One instance serves every element of a kind; the class's manager is shared, also with the
 // radio buttons' subclass.
-class BoolValueProperties : public SharedManagerUser<UIElementProperties> {
+class BoolValueProperties : public PropertyComponent<BoolValueProperties, UIElementProperties> {
 public:
-    BoolValueProperties();
+    static const QvCore::LivePropertyInfo kRows[];
 
     int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
             QvCore::Error* error) override;
@@ -19,12 +19,6 @@ public:
     void getViewProperty(ElementBase& element, std::uint32_t id, QvCore::Variant& value) override;
     bool setViewProperty(ElementBase& element, std::uint32_t id,
                          const QvCore::Variant& value) override;
-
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
-private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
 };
 
 // Setting a radio button clears the other radio buttons of its run of siblings.

@@ -15,10 +15,6 @@ const QvCore::LivePropertyInfo ScrollingProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager ScrollingProperties::sManager(ScrollingProperties::kRows);
-
-ScrollingProperties::ScrollingProperties() : SharedManagerUser(sManager) {}
-
 void ScrollingProperties::initialize(ElementBase&) {
     setDefaultValue(kWzProperty_StepDelta, QvCore::Variant(1));
     setDefaultValue(kWzProperty_JumpDelta, QvCore::Variant(1));
@@ -26,8 +22,7 @@ void ScrollingProperties::initialize(ElementBase&) {
 
 int ScrollingProperties::put(QvCore::LiveObject& object, std::uint32_t id,
                              const QvCore::Variant& value, QvCore::Error* error) {
-    if (id != kWzProperty_StepDelta && id != kWzProperty_JumpDelta)
-        return setError(QvCore::kErrNotHandled, id, error);
+    if (id != kWzProperty_StepDelta && id != kWzProperty_JumpDelta) return notMine(id, error);
     if (const int code = value.validate(QvCore::Variant::kNumber)) return setError(code, id, error);
     return UIElementProperties::put(object, id, value, error);
 }

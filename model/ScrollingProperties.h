@@ -1,15 +1,15 @@
 // ScrollingProperties.h: the scroll bar deltas `stepdelta` and `jumpdelta`.
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "model/UIElementProperties.h"
 
 namespace Trelis {
 
 // One instance serves every element of a kind; the class's manager is shared.
-class ScrollingProperties : public SharedManagerUser<UIElementProperties> {
+class ScrollingProperties : public PropertyComponent<ScrollingProperties, UIElementProperties> {
 public:
-    ScrollingProperties();
+    static const QvCore::LivePropertyInfo kRows[];
 
     int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
             QvCore::Error* error) override;
@@ -18,12 +18,6 @@ public:
     // The widget always gets both deltas together.
     bool setViewProperty(ElementBase& element, std::uint32_t id,
                          const QvCore::Variant& value) override;
-
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
-private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
 };
 
 } // namespace Trelis

@@ -18,18 +18,14 @@ const QvCore::LivePropertyInfo TextSelectProperties::kRows[] = {
     {"textselection", kWzProperty_TextSelection, kFlagsReadWrite, "string"}, {}, // end of table
 };
 
-SharedPropertyManager TextSelectProperties::sManager(TextSelectProperties::kRows);
-
-TextSelectProperties::TextSelectProperties() : SharedManagerUser(sManager) {}
-
 void TextSelectProperties::initialize(ElementBase&) {
     setDefaultValue(kWzProperty_TextSelection, QvCore::Variant(QvCore::String()));
 }
 
 int TextSelectProperties::put(QvCore::LiveObject& object, std::uint32_t id,
                               const QvCore::Variant& value, QvCore::Error* error) {
-    if (id != kWzProperty_TextSelection) return setError(QvCore::kErrNotHandled, id, error);
-    auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
+    if (id != kWzProperty_TextSelection) return notMine(id, error);
+    ElementBase* element = asElement(object);
     if (!element) return setError(kErrNoPlatformObject, id, error);
     const QvCore::Variant selection(value.toString());
     if (const int code = UIElementProperties::put(object, id, selection, error)) return code;

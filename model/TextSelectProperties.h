@@ -1,7 +1,7 @@
 // TextSelectProperties.h: the selected text of edit texts, `textselection`.
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "model/UIElementProperties.h"
 
 namespace Trelis {
@@ -9,9 +9,9 @@ namespace Trelis {
 // One instance serves every element of a kind with a text selection; the class's manager is
 // shared. Putting a selection replaces the selected part of the element's text; before the
 // widget exists the put text goes in front of the text.
-class TextSelectProperties : public SharedManagerUser<UIElementProperties> {
+class TextSelectProperties : public PropertyComponent<TextSelectProperties, UIElementProperties> {
 public:
-    TextSelectProperties();
+    static const QvCore::LivePropertyInfo kRows[];
 
     int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
             QvCore::Error* error) override;
@@ -19,12 +19,6 @@ public:
     void getViewProperty(ElementBase& element, std::uint32_t id, QvCore::Variant& value) override;
     bool setViewProperty(ElementBase& element, std::uint32_t id,
                          const QvCore::Variant& value) override;
-
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
-private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
 };
 
 } // namespace Trelis

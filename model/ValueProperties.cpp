@@ -20,10 +20,6 @@ const QvCore::LivePropertyInfo ValueProperties::kRows[] = {
     {}, // end of table
 };
 
-SharedPropertyManager ValueProperties::sManager(ValueProperties::kRows);
-
-ValueProperties::ValueProperties() : SharedManagerUser(sManager) {}
-
 void ValueProperties::initialize(ElementBase&) {
     // Not the row's 100: every kind puts its own limits when it makes an element.
     setDefaultValue(kWzProperty_Value, QvCore::Variant(0));
@@ -33,7 +29,7 @@ void ValueProperties::initialize(ElementBase&) {
 
 int ValueProperties::put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
                          QvCore::Error* error) {
-    auto* element = static_cast<ElementBase*>(object.getAs(ElementBase::kInterfaceID));
+    ElementBase* element = asElement(object);
     if (!element) return setError(kErrNoPlatformObject, id, error);
     auto current = [&](std::uint32_t member) {
         QvCore::Variant held;
@@ -59,7 +55,7 @@ int ValueProperties::put(QvCore::LiveObject& object, std::uint32_t id, const QvC
         if (next < current(kWzProperty_Value)) store(kWzProperty_Value, next);
         if (next < current(kWzProperty_MinValue)) store(kWzProperty_MinValue, next);
         return UIElementProperties::put(object, id, QvCore::Variant(next), error);
-    default: return setError(QvCore::kErrNotHandled, id, error);
+    default: return notMine(id, error);
     }
 }
 

@@ -2,7 +2,7 @@
 // scroll bars and bounded custom elements, and the progress bar's variant of them.
 #pragma once
 
-#include "model/SharedPropertyManager.h"
+#include "model/PropertyComponent.h"
 #include "model/UIElementProperties.h"
 
 namespace Trelis {
@@ -10,9 +10,9 @@ namespace Trelis {
 // One instance serves every element of a kind; the class's manager is shared, also with the
 // progress bar's subclass. A put keeps value within the limits: a new limit past the value
 // moves the value, and past the other limit moves that limit too.
-class ValueProperties : public SharedManagerUser<UIElementProperties> {
+class ValueProperties : public PropertyComponent<ValueProperties, UIElementProperties> {
 public:
-    ValueProperties();
+    static const QvCore::LivePropertyInfo kRows[];
 
     int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
             QvCore::Error* error) override;
@@ -21,12 +21,6 @@ public:
     // The widget always gets value, minimum and maximum together.
     bool setViewProperty(ElementBase& element, std::uint32_t id,
                          const QvCore::Variant& value) override;
-
-    static int getInstanceCount() { return sManager.getInstanceCount(); }
-
-private:
-    static const QvCore::LivePropertyInfo kRows[];
-    static SharedPropertyManager sManager;
 };
 
 // A progress bar starts at 0: its minimum is always 0, and value and maximum are never below.
