@@ -1,0 +1,121 @@
+// TestListWidgets.cpp: the recording list and list-item widgets.
+#include "support/TestListWidgets.h"
+
+#include "model/ElementBase.h"
+#include "model/RuntimeError.h"
+
+#include <algorithm>
+
+namespace Trelis {
+
+// ---- TestListWidget ----
+
+TestListWidget::~TestListWidget() {
+    for (TestListItemWidget* item : mLinked)
+        item->unlinkList();
+}
+
+UIWidget* TestListWidget::newWidget(ElementBase& element, void* hostObject) {
+    if (hostObject) throw RuntimeError(-33);
+    return new TestListWidget(element);
+}
+
+void* TestListWidget::getInterface(int id) {
+    return id == kListInterface ? static_cast<UIWidgetListInterface*>(this) : nullptr;
+}
+
+void TestListWidget::getItemSize(unsigned& width, unsigned& height) const {
+    width = itemWidth;
+    height = itemHeight;
+}
+
+void TestListWidget::setItemSize(unsigned width, unsigned height) {
+    itemWidth = width;
+    itemHeight = height;
+    ++setItemSizeCalls;
+}
+
+bool TestListWidget::getSelectedItems(QvCore::TISimpleArray<QvCore::LiveObject>& items) const {
+    for (QvCore::LiveObject* item : selected)
+        items.append(item);
+    return multiSelect;
+}
+
+bool TestListWidget::setSelectedItems(const QvCore::TISimpleArray<QvCore::LiveObject>& items) {
+    selected.assign(items.begin(), items.end());
+    selectionCalls.push_back(selected);
+    return answerChanged;
+}
+
+void TestListWidget::setColumnTitle(unsigned column, const QvCore::String& title) {
+    columnPushes.push_back("title " + std::to_string(column) + " " + title.toUTF8());
+}
+
+void TestListWidget::setColumnWidth(unsigned column, unsigned width) {
+    columnPushes.push_back("width " + std::to_string(column) + " " + std::to_string(width));
+}
+
+void TestListWidget::setColumnVisible(unsigned column, bool visible) {
+    columnPushes.push_back("visible " + std::to_string(column) + " " + std::to_string(visible));
+}
+
+void TestListWidget::itemAdded(UIWidget&, int index) {
+    addedAt.push_back(index);
+}
+
+void TestListWidget::itemRemoved(UIWidget&, bool removedByScript) {
+    removedFlags.push_back(removedByScript);
+}
+
+bool TestListWidget::itemGetSelected(ElementBase& item) const {
+    return std::find(selected.begin(), selected.end(), &item) != selected.end();
+}
+
+void TestListWidget::unlink(TestListItemWidget& item) {
+    mLinked.erase(std::remove(mLinked.begin(), mLinked.end(), &item), mLinked.end());
+}
+
+bool TestListWidget::stateOf(const std::map<ElementBase*, bool>& states, ElementBase& item) {
+    const auto found = states.find(&item);
+    return found != states.end() && found->second;
+}
+
+// ---- TestListItemWidget ----
+
+TestListItemWidget::TestListItemWidget(ElementBase& element)
+    : RecordingWidget(element), UIWidgetListItemInterface(element) {
+    ElementBase* parent = element.getParent();
+    UIWidget* listWidget = parent ? parent->getWidget() : nullptr;
+    mList = dynamic_cast<TestListWidget*>(listWidget);
+    if (!mList) return;
+    const int place = parent->getChildren().indexOf(&element);
+    const int index = place >= 0 ? place : mList->length();
+    setIndex(index);
+    mList->link(*this);
+    mList->addItem(*this, index);
+}
+
+TestListItemWidget::~TestListItemWidget() {
+    if (!mList) return;
+    mList->unlink(*this);
+    mList->removeItem(*this, false);
+}
+
+UIWidget* TestListItemWidget::newWidget(ElementBase& element, void* hostObject) {
+    if (hostObject) throw RuntimeError(-33);
+    return new TestListItemWidget(element);
+}
+
+void* TestListItemWidget::getInterface(int id) {
+    return id == kListItemInterface ? static_cast<UIWidgetListItemInterface*>(this) : nullptr;
+}
+
+void TestListItemWidget::subItemSetText(ElementBase&, const QvCore::String& text) {
+    subItemTexts.push_back(text.toUTF8());
+}
+
+void TestListItemWidget::subItemSetImage(ElementBase&, const UIImage&) {
+    ++subItemImages;
+}
+
+} // namespace Trelis
