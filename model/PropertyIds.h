@@ -113,6 +113,13 @@ constexpr PropertyID kWzProperty_Y = fourCC("y   ");
 constexpr PropertyID kWzProperty_Width = fourCC("wdth");
 constexpr PropertyID kWzProperty_Height = fourCC("hite");
 
+// Members of the lists: `find` of lists and nodes, the columns of list boxes, sub-items.
+constexpr PropertyID kWzProperty_Find = fourCC("find");
+constexpr PropertyID kWzProperty_Columns = fourCC("cols");
+constexpr PropertyID kWzProperty_SubItems = fourCC("subi");
+constexpr PropertyID kWzProperty_ColumnTitles = fourCC("ttls");
+constexpr PropertyID kWzProperty_ColumnPreferredWidths = fourCC("pfws");
+
 // "kWzProperty_..." for an element member id, the empty string for any other id. For diagnostics.
 QvCore::String propertyIdToName(PropertyID id);
 
