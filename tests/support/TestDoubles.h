@@ -58,7 +58,15 @@ public:
     void initPlatformData() override {}
 };
 
-class TestImage : public UIImage {};
+// An image of a fixed size in every state.
+class TestImage : public UIImage {
+public:
+    using UIImage::UIImage;
+    void getSize(int& width, int& height, int) const override {
+        width = 16;
+        height = 12;
+    }
+};
 
 // A brush and a pen that count the host colour updates they are asked for.
 class TestBrush : public UIBrush {
