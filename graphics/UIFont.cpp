@@ -95,6 +95,13 @@ QvCore::String UIFont::toString() const {
     return QvCore::String().print("%ls:%.1f", getFullName().wstr(), mSize);
 }
 
+bool UIFont::retryWithSubstitute() {
+    if (mSubstitute.isEmpty()) return false;
+    mFamily = mapFamilyNameToAppFont(mSubstitute).family;
+    mSubstitute.clear();
+    return true;
+}
+
 QvCore::String UIFont::getFullName() const {
     const QvCore::String family = mFamily.toMixed();
     if (mStyle == kRegular) return family;
@@ -120,6 +127,13 @@ bool UIFont::notify(QvCore::DataMessage& message) {
 
 void UIFont::registerTrelisProperties(QvCore::LiveObject& global) {
     addNewComponent<TrelisFontProperties>(global);
+}
+
+UIFont& toUIFont(const QvCore::Variant& value) {
+    QvCore::LiveObject* object = value.getLiveObject();
+    auto* font = object ? static_cast<UIFont*>(object->getAs(UIFont::kInterfaceID)) : nullptr;
+    if (!font) throw RuntimeError(QvCore::kErrBadGeometry);
+    return *font;
 }
 
 int UIFont::getInstanceCount() {

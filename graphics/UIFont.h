@@ -38,6 +38,9 @@ public:
     bool operator==(const QvCore::LiveObject& other) const override;
     QvCore::String toString() const override;
 
+    // Without a substitute false; else the family becomes the substitute (mapped through the
+    // application fonts, keeping this font's style and size), which is then spent.
+    virtual bool retryWithSubstitute();
     virtual QvCore::String getFullName() const;
     virtual QvCore::String getFontName() const { return mFamily; }
     virtual QvCore::String getFontSubstituteName() const { return mSubstitute; }
@@ -86,5 +89,8 @@ private:
     std::uint32_t mStyle = kRegular;
     double mSize = 10.0;
 };
+
+// The font a script value holds; anything else throws 47.
+UIFont& toUIFont(const QvCore::Variant& value);
 
 } // namespace Trelis

@@ -2,6 +2,7 @@
 // description objects, a size, or a style and a size, with the failures of each.
 #include "graphics/UIFont.h"
 #include "model/RuntimeError.h"
+#include "support/RuntimeErrorCode.h"
 #include "support/ToolkitFixture.h"
 
 #include "qvcore/Error.h"
@@ -346,6 +347,37 @@ TEST_F(FontArguments, ApplicationFontNamesStandForTheirFont) {
          0,
          nullptr},
     });
+}
+
+TEST_F(FontArguments, RetryWithSubstituteSpendsTheSubstitute) {
+    ASSERT_EQ(global().registerApplicationFont("Dialog", "Tahoma", nullptr), 0);
+    auto* plain = new TestFont(QvCore::Array{Variant("Courier New:14")});
+    auto* substituted = new TestFont(QvCore::Array{Variant("Mox Sans||dialog-Bold:9")});
+    EXPECT_FALSE(plain->retryWithSubstitute());
+    EXPECT_EQ(plain->getFontName(), QvCore::String("Courier New"));
+    EXPECT_EQ(plain->getFontSize(), 14);
+
+    ASSERT_TRUE(substituted->retryWithSubstitute());
+    EXPECT_EQ(substituted->getFontName(), QvCore::String("Tahoma")) << "mapped, as a family";
+    EXPECT_EQ(substituted->getFontSubstituteName(), QvCore::String(""));
+    EXPECT_EQ(substituted->getStyle(), UIFont::kBold) << "the mapped style is not taken";
+    EXPECT_EQ(substituted->getFontSize(), 9);
+    EXPECT_FALSE(substituted->retryWithSubstitute());
+    plain->release();
+    substituted->release();
+}
+
+TEST_F(FontArguments, ToUIFontTakesOnlyFonts) {
+    auto* font = new TestFont(QvCore::Array{Variant("Arial")});
+    Variant holder;
+    holder.adoptLiveObject(font);
+    EXPECT_EQ(&toUIFont(holder), font);
+    auto* other = new QvCore::LiveObject("Object");
+    Variant notAFont;
+    notAFont.adoptLiveObject(other);
+    for (const Variant& value : {notAFont, Variant("Arial"), Variant()}) {
+        EXPECT_EQ(codeOf([&] { toUIFont(value); }), QvCore::kErrBadGeometry);
+    }
 }
 
 TEST_F(FontArguments, AFailedConstructionLeavesNoFont) {

@@ -2,8 +2,10 @@
 // image for tests of the toolkit core.
 #pragma once
 
+#include "graphics/UIBrush.h"
 #include "graphics/UIFont.h"
 #include "graphics/UIImage.h"
+#include "graphics/UIPen.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
 #include "model/ResourceNameService.h"
@@ -56,7 +58,30 @@ public:
     void initPlatformData() override {}
 };
 
-class TestImage : public UIImage {};
+// An image of a fixed size in every state.
+class TestImage : public UIImage {
+public:
+    using UIImage::UIImage;
+    void getSize(int& width, int& height, int) const override {
+        width = 16;
+        height = 12;
+    }
+};
+
+// A brush and a pen that count the host colour updates they are asked for.
+class TestBrush : public UIBrush {
+public:
+    using UIBrush::UIBrush;
+    void updateHostColor() override { ++hostColorUpdates; }
+    int hostColorUpdates = 0;
+};
+
+class TestPen : public UIPen {
+public:
+    using UIPen::UIPen;
+    void updateHostColor() override { ++hostColorUpdates; }
+    int hostColorUpdates = 0;
+};
 
 // Fonts are made from their description as a family name, so "Courier New:14" names the family
 // "Courier New:14"; a description listed in failingFont makes newFont throw 510.
@@ -76,8 +101,8 @@ public:
     }
     UIFont* newFont(const QvCore::Array& arguments) override;
     UIImage* newImage(const QvCore::Array&) override { return new TestImage(); }
-    UIBrush* newBrush(const QvCore::Array&) override { return nullptr; }
-    UIPen* newPen(const QvCore::Array&) override { return nullptr; }
+    UIBrush* newBrush(const QvCore::Array& arguments) override { return new TestBrush(arguments); }
+    UIPen* newPen(const QvCore::Array& arguments) override { return new TestPen(arguments); }
     QvCore::LiveObject* findPlatformWindow(const QvCore::String&, const QvCore::String&) override {
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include "events/TrelisEventsProperties.h"
 #include "events/WzEventStaticProperties.h"
 #include "graphics/FontStyleObject.h"
+#include "graphics/PaintTypeObject.h"
 #include "graphics/TrelisFontProperties.h"
 #include "graphics/TrelisImageProperties.h"
 #include "layout/AlignmentValues.h"
@@ -39,6 +40,10 @@ void expectNoLiveToolkitObjects() {
     EXPECT_EQ(Factory::getInstance(), nullptr);
     EXPECT_EQ(UIFont::getInstanceCount(), 0);
     EXPECT_EQ(UIImage::getInstanceCount(), 0);
+    EXPECT_EQ(UIBrush::getInstanceCount(), 0);
+    EXPECT_EQ(UIPen::getInstanceCount(), 0);
+    EXPECT_EQ(BrushTypeObject::getInstanceCount(), 0);
+    EXPECT_EQ(PenTypeObject::getInstanceCount(), 0);
     EXPECT_EQ(UIWorkspace::getInstanceCount(), 0);
     EXPECT_EQ(WzEventStaticProperties::getInstanceCount(), 0);
     EXPECT_EQ(TrelisEventsProperties::getInstanceCount(), 0);
