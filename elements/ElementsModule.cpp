@@ -27,6 +27,8 @@ void modalDepthChanged(bool deeper) {
 
 } // namespace
 
-const ToolkitModule kElementsModule = {initGlobal, modalDepthChanged, nullptr, nullptr};
+const ToolkitModule kElementsModule = {
+    initGlobal, modalDepthChanged, nullptr, nullptr, nullptr, nullptr,
+};
 
 } // namespace Trelis

@@ -3,16 +3,16 @@
 // widgets, activation, and the current window with the modal-disable stack.
 #include "elements/WindowElement.h"
 
+#include "elements/ContainerProperties.h"
 #include "elements/WindowDisplayProperties.h"
 #include "elements/WindowGeometryProperties.h"
 #include "elements/WindowProperties.h"
-#include "layout/CoordinateScale.h"
 #include "layout/Dimension.h"
 #include "layout/GeometryValue.h"
 #include "model/ChildnameProperties.h"
 #include "model/ComponentProperties.h"
-#include "model/ContainerProperties.h"
 #include "model/ControlProperties.h"
+#include "model/CoordinateScale.h"
 #include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"

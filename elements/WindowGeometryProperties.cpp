@@ -3,10 +3,10 @@
 #include "elements/WindowGeometryProperties.h"
 
 #include "layout/Bounds.h"
-#include "layout/CoordinateScale.h"
 #include "layout/Dimension.h"
 #include "layout/GeometryValue.h"
 #include "layout/Point.h"
+#include "model/CoordinateScale.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
 #include "model/PropertyFlags.h"

@@ -2,7 +2,7 @@
 // (frameBounds, frameLocation, frameSize), with location and size read through the widget.
 #pragma once
 
-#include "model/GeometryProperties.h"
+#include "elements/GeometryProperties.h"
 #include "model/PropertyComponent.h"
 
 namespace Trelis {

@@ -3,11 +3,11 @@
 #include "elements/WindowProperties.h"
 
 #include "elements/WindowElementBase.h"
-#include "layout/CoordinateScale.h"
 #include "layout/Dimension.h"
 #include "layout/GeometryValue.h"
 #include "layout/Point.h"
 #include "model/ArgumentHelpers.h"
+#include "model/CoordinateScale.h"
 #include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"

@@ -3,18 +3,15 @@
 
 #include "events/W3CKeyboardEventObject.h"
 #include "events/W3CMouseEventObject.h"
+#include "events/WzEventTarget.h"
 #include "model/ElementBase.h"
 #include "qvcore/Error.h"
 
 namespace Trelis {
 
 void InputEventNotifier::dispatchToElement(ElementBase& element, WzEventObject* event) {
-    QvCore::Variant result;
     QvCore::Error error; // a listener's error is the script's affair, not the host's
-    element.dispatchEvent(*event, result, &error);
-    mDefaultPrevented = event->isDefaultPrevented();
-    event->invalidate();
-    event->release();
+    dispatchElementEvent(element, event, mDefaultPrevented, &error);
 }
 
 KeyboardEventNotifier::KeyboardEventNotifier(const KeyState& key, ElementBase* element) {

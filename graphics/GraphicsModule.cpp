@@ -17,6 +17,8 @@ int initGlobal(TrelisBase& global, QvCore::Error*) {
 
 } // namespace
 
-const ToolkitModule kGraphicsModule = {initGlobal, nullptr, nullptr, nullptr};
+const ToolkitModule kGraphicsModule = {
+    initGlobal, nullptr, nullptr, nullptr, nullptr, nullptr,
+};
 
 } // namespace Trelis

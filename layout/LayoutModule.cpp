@@ -1,7 +1,12 @@
-// LayoutModule.cpp: the layout constants of the global object.
+// LayoutModule.cpp: the layout constants of the global object, and the geometry values that the
+// element base makes and reads.
 #include "layout/LayoutModule.h"
 
+#include "layout/Bounds.h"
+#include "layout/Dimension.h"
+#include "layout/Point.h"
 #include "layout/TrelisLayoutProperties.h"
+#include "model/GeometryValueFactory.h"
 #include "model/TrelisBase.h"
 
 namespace Trelis {
@@ -13,8 +18,37 @@ int initGlobal(TrelisBase& global, QvCore::Error*) {
     return 0;
 }
 
+QvCore::LiveObject* newBounds(int left, int top, int right, int bottom) {
+    return new Bounds(left, top, right, bottom);
+}
+
+QvCore::LiveObject* newBoundsOfRect(const QvCore::Rect& rect) {
+    return new Bounds(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+QvCore::LiveObject* newPoint(int x, int y) {
+    return new Point(x, y);
+}
+
+QvCore::LiveObject* newDimension(int width, int height) {
+    return new Dimension(width, height);
+}
+
+bool isCompleteBounds(const QvCore::Variant& value) {
+    QvCore::LiveObject* object = value.getLiveObject();
+    auto* bounds = object ? static_cast<Bounds*>(object->getAs(Bounds::kInterfaceID)) : nullptr;
+    return bounds && bounds->isComplete();
+}
+
+const GeometryValueFactory kGeometryValues = {
+    newBounds,        newBoundsOfRect, newPoint,        newDimension,
+    isCompleteBounds, getGeometryPair, getGeometryQuad,
+};
+
 } // namespace
 
-const ToolkitModule kLayoutModule = {initGlobal, nullptr, nullptr, nullptr};
+const ToolkitModule kLayoutModule = {
+    initGlobal, nullptr, nullptr, nullptr, &kGeometryValues, nullptr,
+};
 
 } // namespace Trelis

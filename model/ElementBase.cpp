@@ -1,13 +1,15 @@
 // ElementBase.cpp: the element's construction, identity, invalidation and destruction.
 #include "model/ElementBase.h"
 
-#include "events/WzEventTarget.h"
 #include "model/ErrorCodes.h"
+#include "model/EventServices.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
+#include "model/ToolkitModule.h"
 #include "model/UIWidget.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
+#include "qvcore/LiveComponent.h"
 #include "qvcore/LivePropertyManager.h"
 
 #include <cassert>
@@ -32,7 +34,7 @@ ElementBase::ElementBase(const QvCore::String& className, const QvCore::String& 
         mParent->call(kWzProperty_AddNamedChild, args, result);
     }
     // Events bubble along the element's `parent` member.
-    mEventTarget = new WzEventTarget(kWzProperty_Parent);
+    mEventTarget = getEventServices().newEventTarget(kWzProperty_Parent);
     addComponent(mEventTarget);
     logTrace("Created");
 }

@@ -21,7 +21,6 @@ class KeyState;
 class RuntimeError;
 class UIElementProperties;
 class UIWidget;
-class WzEventObject;
 
 // A reference-counted script object owned by the script runtime. It holds one reference on each
 // child and on its event target; its parent is a plain back pointer, cleared when the parent
@@ -206,12 +205,12 @@ public:
     int notify(const QvCore::String& eventName);
     int notify(const QvCore::String& eventName, const QvCore::Array& args, QvCore::Variant& result,
                QvCore::Error* error);
-    int dispatchEvent(WzEventObject& event, QvCore::Variant& result, QvCore::Error* error);
     int logTrace(const char* text);
     int logProblem(const char* text, bool isError);
     int logFrameworkEvent(const char* name);
     int logHandlerCall(const QvCore::String& eventName, const char* text);
-    int logEvent(WzEventObject& event, const char* text);
+    // "ELEMENT EVENTINFO", with ": event TEXT" after it when text is given.
+    int logEvent(const QvCore::String& eventInfo, const char* text);
     int logPropertyChange(std::uint32_t id, const QvCore::Variant& value);
     QvCore::String& describe(QvCore::String& out) const;
 

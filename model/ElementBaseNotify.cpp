@@ -2,11 +2,11 @@
 // global log.
 #include "model/ElementBase.h"
 
-#include "events/WzEventObject.h"
-#include "events/WzEventTarget.h"
+#include "model/EventServices.h"
 #include "model/LiveObjectRef.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
+#include "model/ToolkitModule.h"
 #include "model/TrelisBase.h"
 #include "model/UIWidget.h"
 
@@ -45,30 +45,13 @@ int ElementBase::notify(const QvCore::String& eventName, const QvCore::Array& ar
                         QvCore::Variant& result, QvCore::Error* error) {
     LiveObjectRef keep(this); // the script may drop the last reference
     const QvCore::String handler = eventName.isEmpty() ? getDefaultEventName() : eventName;
-    QvCore::String eventType;
-    if (lookupLegacyEventType(eventName, eventType)) {
-        auto* event =
-            new WzUIEventObject(eventType, true, true, true,
-                                QvCore::Variant(static_cast<QvCore::LiveObject*>(this)), 0);
-        QvCore::Variant dispatched;
-        const int code = dispatchEvent(*event, dispatched, error);
-        const bool prevented = event->isDefaultPrevented();
-        event->invalidate();
-        event->release();
-        if (prevented) return code;
-    }
+    // A listener that prevents the default of the callback's event keeps the callback from running.
+    int eventCode = 0;
+    if (getEventServices().dispatchCallbackEvent(*this, eventName, eventCode, error))
+        return eventCode;
     logHandlerCall(handler, nullptr);
     const int code = invoke(handler, args, result, error);
     logHandlerCall(handler, code == 0 ? "handled" : "not handled");
-    return code;
-}
-
-int ElementBase::dispatchEvent(WzEventObject& event, QvCore::Variant& result,
-                               QvCore::Error* error) {
-    logEvent(event, nullptr);
-    const QvCore::Array args{QvCore::Variant(static_cast<QvCore::LiveObject*>(&event))};
-    const int code = call(QvCore::String("dispatchEvent"), args, result, error);
-    if (event.isDefaultPrevented()) logEvent(event, "default handling prevented by EventHandler");
     return code;
 }
 
@@ -121,13 +104,12 @@ int ElementBase::logHandlerCall(const QvCore::String& eventName, const char* tex
     return global->log(kLogHandlers, entry);
 }
 
-int ElementBase::logEvent(WzEventObject& event, const char* text) {
+int ElementBase::logEvent(const QvCore::String& eventInfo, const char* text) {
     TrelisBase* global = logFor(kLogHandlers);
     if (!global) return 0;
     QvCore::String description, suffix, entry;
     if (text) suffix.print(": event %s", text);
-    entry.print("%ls %ls%ls", describe(description).wstr(), event.getLogInfo().wstr(),
-                suffix.wstr());
+    entry.print("%ls %ls%ls", describe(description).wstr(), eventInfo.wstr(), suffix.wstr());
     return global->log(kLogHandlers, entry);
 }
 

@@ -2,12 +2,12 @@
 // state bits, and the synchronisation with the widget.
 #include "model/ElementBase.h"
 
-#include "layout/Bounds.h"
-#include "layout/GeometryValue.h"
 #include "model/ChildrenArray.h"
+#include "model/GeometryValueFactory.h"
 #include "model/LiveObjectRef.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
+#include "model/ToolkitModule.h"
 #include "model/UIElementProperties.h"
 #include "model/UIWidget.h"
 #include "qvcore/ErrorCodes.h"
@@ -31,9 +31,7 @@ bool hasMember(const QvCore::Variant& geometry, std::uint32_t id) {
 }
 
 bool isCompleteBounds(const QvCore::Variant& value) {
-    QvCore::LiveObject* object = value.getLiveObject();
-    auto* bounds = object ? static_cast<Bounds*>(object->getAs(Bounds::kInterfaceID)) : nullptr;
-    return bounds && bounds->isComplete();
+    return getGeometryValueFactory().isCompleteBounds(value);
 }
 
 } // namespace
@@ -218,7 +216,7 @@ void ElementBase::getPropertyValue(std::uint32_t id, QvCore::Variant& value) con
     case kWzProperty_WindowBounds: {
         QvCore::Rect frame;
         getWidgetFrameBounds(frame);
-        value.adoptLiveObject(new Bounds(frame.left, frame.top, frame.right, frame.bottom));
+        value.adoptLiveObject(getGeometryValueFactory().newBoundsOfRect(frame));
         return;
     }
     case kWzProperty_Bounds:
@@ -240,9 +238,10 @@ void ElementBase::readBounds(QvCore::Variant& value) const {
     QvCore::Variant location, size;
     getPropertyValue(kWzProperty_Location, location);
     getPropertyValue(kWzProperty_Size, size);
+    const GeometryValueFactory& geometry = getGeometryValueFactory();
     int x = 0, y = 0, width = 0, height = 0;
-    if (!getGeometryPair(location, x, y) || !getGeometryPair(size, width, height)) return;
-    value.adoptLiveObject(new Bounds(x, y, x + width, y + height));
+    if (!geometry.getPair(location, x, y) || !geometry.getPair(size, width, height)) return;
+    value.adoptLiveObject(geometry.newBounds(x, y, x + width, y + height));
 }
 
 bool ElementBase::setPropertyValue(std::uint32_t id, const QvCore::Variant& value, bool pushWanted,

@@ -2,18 +2,17 @@
 // read through it.
 #include "model/ElementBase.h"
 
-#include "layout/CoordinateScale.h"
-#include "layout/GeometryValue.h"
+#include "model/CoordinateScale.h"
 #include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
+#include "model/GeometryValueFactory.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
+#include "model/ToolkitModule.h"
 #include "model/UIWidget.h"
 
 namespace Trelis {
-
-namespace {} // namespace
 
 // ---- Creation ----
 
@@ -75,17 +74,18 @@ void ElementBase::destroyWidget() {
 // ---- Geometry ----
 
 void ElementBase::getBoundsRect(QvCore::Rect& bounds) {
+    const GeometryValueFactory& geometry = getGeometryValueFactory();
     QvCore::Variant value;
     get(kWzProperty_Bounds, value);
     if (value.isDefined()) {
         double quad[4] = {};
-        getGeometryQuad(value, quad);
+        geometry.getQuad(value, quad);
         bounds = {quad[0], quad[1], quad[2], quad[3]};
         return;
     }
     get(kWzProperty_PreferredSize, value);
     int width = 0, height = 0;
-    getGeometryPair(value, width, height);
+    geometry.getPair(value, width, height);
     bounds = {0, 0, static_cast<double>(width), static_cast<double>(height)};
 }
 

@@ -1,7 +1,9 @@
-// ToolkitModule.cpp: the list of the folders' start-up shares and the running of their hooks.
+// ToolkitModule.cpp: the list of the folders' shares, the running of their hooks and the lookup of
+// their services.
 #include "model/ToolkitModule.h"
 
 #include <cassert>
+#include <cstdlib>
 
 namespace Trelis {
 
@@ -11,6 +13,14 @@ namespace {
 constexpr int kMaxModules = 8;
 const ToolkitModule* sModules[kMaxModules] = {};
 int sModuleCount = 0;
+
+// The first listed module's non-null service.
+template <class Service> const Service& findService(const Service* ToolkitModule::*service) {
+    for (int i = 0; i < sModuleCount; ++i)
+        if (const Service* provided = sModules[i]->*service) return *provided;
+    assert(false && "no toolkit module provides the service: add the toolkit modules first");
+    std::abort();
+}
 
 } // namespace
 
@@ -42,6 +52,14 @@ void notifyToolkitModulesOfFactoryCreated() {
 void notifyToolkitModulesOfFactoryDestroyed() {
     for (int i = sModuleCount - 1; i >= 0; --i)
         if (sModules[i]->factoryDestroyed) sModules[i]->factoryDestroyed();
+}
+
+const GeometryValueFactory& getGeometryValueFactory() {
+    return findService(&ToolkitModule::geometryValues);
+}
+
+const EventServices& getEventServices() {
+    return findService(&ToolkitModule::eventServices);
 }
 
 } // namespace Trelis

@@ -1,5 +1,5 @@
-// ToolkitModule.h: the share of a folder above model/ in the toolkit's start-up and exit, and the
-// process-wide list of those shares.
+// ToolkitModule.h: the share of a folder above model/ in the toolkit's start-up and exit and in
+// the services of the element base, and the process-wide list of those shares.
 #pragma once
 
 #include "qvcore/Forward.h"
@@ -7,6 +7,8 @@
 namespace Trelis {
 
 class TrelisBase;
+struct EventServices;
+struct GeometryValueFactory;
 
 // The hooks through which model/ reaches the folders above it without including them. Every hook
 // may be null. The records are constants of their folders; the list holds plain pointers.
@@ -18,6 +20,9 @@ struct ToolkitModule {
     // The factory is made and destroyed: what lives as long as it.
     void (*factoryCreated)();
     void (*factoryDestroyed)();
+    // What the folder provides to the element base.
+    const GeometryValueFactory* geometryValues;
+    const EventServices* eventServices;
 };
 
 // Appends the module unless it is listed already; modules run in the order they were added.
@@ -30,5 +35,11 @@ void notifyToolkitModulesOfModalDepth(bool deeper);
 void notifyToolkitModulesOfFactoryCreated();
 // In reverse order of creation.
 void notifyToolkitModulesOfFactoryDestroyed();
+
+// ---- Services (for model/) ----
+// The first listed module's. The entry object lists the modules when it is constructed, before
+// any element exists; asking earlier is a fault of the caller.
+const GeometryValueFactory& getGeometryValueFactory();
+const EventServices& getEventServices();
 
 } // namespace Trelis

@@ -1,8 +1,6 @@
 // TrelisBase.cpp: the global toolkit object.
 #include "model/TrelisBase.h"
 
-#include "elements/UIWorkspace.h"
-#include "graphics/UIFont.h"
 #include "model/ArgumentHelpers.h"
 #include "model/CompatibilityDict.h"
 #include "model/ElementBase.h"
@@ -54,10 +52,9 @@ int putListed(QvCore::LiveObject& object, const QvCore::String& name, QvCore::Li
 }
 
 // One member per table entry, in registration order; stops at the first failing put.
-template <class T>
-int putEachEntry(const QvCore::THashTable<T*>& table, QvCore::LiveObject& object) {
+int putEachEntry(const QvCore::THashTable<QvCore::LiveObject*>& table, QvCore::LiveObject& object) {
     int code = 0;
-    table.forEach([&](const QvCore::String& key, T* entry) {
+    table.forEach([&](const QvCore::String& key, QvCore::LiveObject* entry) {
         if (code == 0) code = putListed(object, key, entry);
     });
     return code;
@@ -120,13 +117,16 @@ void TrelisBase::deletePropertyManager() {
 
 void TrelisBase::releaseTables() {
     // Emptied before the releases, so that nothing a release runs can find a released entry.
-    QvCore::THashTable<UIFont*> fonts = std::move(mApplicationFonts);
-    QvCore::THashTable<UIWorkspace*> workspaces = std::move(mWorkspaces);
+    QvCore::THashTable<QvCore::LiveObject*> fonts = std::move(mApplicationFonts);
+    QvCore::THashTable<QvCore::LiveObject*> workspaces = std::move(mWorkspaces);
     mApplicationFonts.clear();
     mWorkspaces.clear();
     mThemes.clear();
-    fonts.forEach([](const QvCore::String&, UIFont* font) { font->release(); });
-    workspaces.forEach([](const QvCore::String&, UIWorkspace* workspace) { workspace->release(); });
+    const auto releaseEntry = [](const QvCore::String&, QvCore::LiveObject* entry) {
+        entry->release();
+    };
+    fonts.forEach(releaseEntry);
+    workspaces.forEach(releaseEntry);
 }
 
 int TrelisBase::clone(QvCore::LiveObject*& out) {
@@ -177,7 +177,7 @@ int TrelisBase::readApplicationFonts(QvCore::Variant& value) {
     QvCore::LiveObject& fonts = newPlainObject(value);
     if (const int code = putEachEntry(mApplicationFonts, fonts)) return code;
     // Palettes and windows without a font of their own use the dialog font.
-    UIFont* dialogFont = nullptr;
+    QvCore::LiveObject* dialogFont = nullptr;
     if (!mApplicationFonts.find("dialog", dialogFont)) return 0;
     for (const char* type : {"palette", "window"}) {
         if (mApplicationFonts.contains(type)) continue;
@@ -259,12 +259,12 @@ int TrelisBase::registerResources(const ResourceDictionary& dictionary, QvCore::
     return code;
 }
 
-UIFont* TrelisBase::newFontFrom(const QvCore::Variant& argument, QvCore::Error* error) {
+// `newFont` answers a font or fails.
+QvCore::LiveObject* TrelisBase::newFontFrom(const QvCore::Variant& argument, QvCore::Error* error) {
     QvCore::Variant result;
     if (const int code = call("newFont", QvCore::Array{argument}, result, error))
         throw RuntimeError(code);
-    QvCore::LiveObject* object = result.getLiveObject();
-    auto* font = object ? static_cast<UIFont*>(object->getAs(UIFont::kInterfaceID)) : nullptr;
+    QvCore::LiveObject* font = result.getLiveObject();
     if (!font) throw RuntimeError(kErrNoPlatformObject);
     font->addRef();
     return font;
@@ -274,7 +274,7 @@ int TrelisBase::registerApplicationFont(const QvCore::String& windowType,
                                         const QvCore::String& fontDescription,
                                         QvCore::Error* error) {
     QvCore::Error failure;
-    UIFont* font = nullptr;
+    QvCore::LiveObject* font = nullptr;
     try {
         QvCore::Variant argument(fontDescription);
         if (fontDescription.find("{") >= 0) {
@@ -294,7 +294,7 @@ int TrelisBase::registerApplicationFont(const QvCore::String& windowType,
     }
     if (font) {
         const QvCore::String key = windowType.toLower();
-        UIFont* previous = nullptr;
+        QvCore::LiveObject* previous = nullptr;
         mApplicationFonts.find(key, previous);
         mApplicationFonts.set(key, font);
         if (previous) previous->release();
@@ -315,9 +315,9 @@ int TrelisBase::registerInvokeScriptObjMethod(InvokeScriptObjMethod callback, vo
     return 0;
 }
 
-int TrelisBase::registerWorkspace(UIWorkspace* workspace, const QvCore::String& name,
+int TrelisBase::registerWorkspace(QvCore::LiveObject* workspace, const QvCore::String& name,
                                   QvCore::Error* error) {
-    UIWorkspace* removed = mWorkspaces.remove(name);
+    QvCore::LiveObject* removed = mWorkspaces.remove(name);
     if (workspace) {
         workspace->addRef();
         mWorkspaces.set(name, workspace);
@@ -366,8 +366,8 @@ const ResourceDictionary& TrelisBase::getDefaultResourceDictionary() const {
     return kDefaultResourceDictionary;
 }
 
-UIFont* TrelisBase::getApplicationFont(const QvCore::String& windowType) const {
-    UIFont* font = nullptr;
+QvCore::LiveObject* TrelisBase::getApplicationFont(const QvCore::String& windowType) const {
+    QvCore::LiveObject* font = nullptr;
     if (mApplicationFonts.find(windowType, font)) return font;
     if (mApplicationFonts.find("dialog", font)) return font;
     return nullptr;
@@ -378,9 +378,9 @@ bool TrelisBase::getTheme(const QvCore::String& kind, const QvCore::String& name
     return mThemes.find(themeKey(kind, name), value);
 }
 
-int TrelisBase::setCurrentWorkspace(UIWorkspace* workspace, QvCore::Error*) {
+int TrelisBase::setCurrentWorkspace(QvCore::LiveObject* workspace, QvCore::Error*) {
     if (workspace) workspace->addRef();
-    UIWorkspace* previous = std::exchange(mCurrentWorkspace, workspace);
+    QvCore::LiveObject* previous = std::exchange(mCurrentWorkspace, workspace);
     if (previous) previous->release();
     return 0;
 }

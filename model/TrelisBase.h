@@ -17,14 +17,13 @@ namespace Trelis {
 
 class CompatibilityDict;
 class ResourceNameService;
-class UIFont;
-class UIWorkspace;
 struct ResourceDictionary;
 
 // The one global object. The platform's entry object derives from it and owns it; it lives from
 // the entry object's construction to its destruction, and is the toolkit only between init and
 // exit. It holds one reference to each application font and workspace it registered, to the
-// current workspace and to the compatibility dictionary.
+// current workspace and to the compatibility dictionary; it keeps them as live objects, whose
+// classes belong to the folders above.
 class TrelisBase : public QvCore::LiveObject {
 public:
     using ModalDepthCallback = void (*)(unsigned depth, void* clientData);
@@ -80,7 +79,7 @@ public:
     virtual int registerTheme(const QvCore::String& kind, const QvCore::String& name,
                               const QvCore::Variant& value);
     virtual int registerInvokeScriptObjMethod(InvokeScriptObjMethod callback, void* clientData);
-    virtual int registerWorkspace(UIWorkspace* workspace, const QvCore::String& name,
+    virtual int registerWorkspace(QvCore::LiveObject* workspace, const QvCore::String& name,
                                   QvCore::Error* error);
     virtual int allowMenuAccess(const QvCore::String& text1, const QvCore::String& text2,
                                 const QvCore::String& text3, QvCore::Error* error);
@@ -94,11 +93,11 @@ public:
     virtual std::int32_t getVersion(bool core) const;
     virtual const ResourceDictionary& getDefaultResourceDictionary() const;
     // The font for the window type as given, else the "dialog" font, else null (no reference).
-    virtual UIFont* getApplicationFont(const QvCore::String& windowType) const;
+    virtual QvCore::LiveObject* getApplicationFont(const QvCore::String& windowType) const;
     virtual bool getTheme(const QvCore::String& kind, const QvCore::String& name,
                           QvCore::Variant& value) const;
-    virtual UIWorkspace* getCurrentWorkspace() const { return mCurrentWorkspace; }
-    virtual int setCurrentWorkspace(UIWorkspace* workspace, QvCore::Error* error);
+    virtual QvCore::LiveObject* getCurrentWorkspace() const { return mCurrentWorkspace; }
+    virtual int setCurrentWorkspace(QvCore::LiveObject* workspace, QvCore::Error* error);
     virtual void changeModalDepth(int delta);
     int getModalDepth() const { return mModalDepth; }
     // The script method `getResourceText` (key): 20 without a key; else the text or "".
@@ -145,17 +144,17 @@ private:
     int readApplicationFonts(QvCore::Variant& value);
     int readWorkspaces(QvCore::Variant& value);
     int putLogFile(const QvCore::Variant& value);
-    UIFont* newFontFrom(const QvCore::Variant& argument, QvCore::Error* error);
+    QvCore::LiveObject* newFontFrom(const QvCore::Variant& argument, QvCore::Error* error);
 
     int mModalDepth = 0;
     ResourceNameService* mResourceNameService = nullptr; // not owned
     ModalDepthCallback mModalDepthCallback = nullptr;
     void* mModalDepthClientData = nullptr;
     bool mMenuAccessAllowed = false;
-    QvCore::THashTable<UIFont*> mApplicationFonts; // lower-cased window type
-    QvCore::THashTable<QvCore::Variant> mThemes;   // "kind:name"
-    QvCore::THashTable<UIWorkspace*> mWorkspaces;
-    UIWorkspace* mCurrentWorkspace = nullptr;
+    QvCore::THashTable<QvCore::LiveObject*> mApplicationFonts; // lower-cased window type
+    QvCore::THashTable<QvCore::Variant> mThemes;               // "kind:name"
+    QvCore::THashTable<QvCore::LiveObject*> mWorkspaces;
+    QvCore::LiveObject* mCurrentWorkspace = nullptr;
 
     // Log state.
     std::int64_t mLogStartTime = 0;

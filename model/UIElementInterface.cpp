@@ -2,12 +2,12 @@
 // element's public operations: type registration, geometry writes and the focus cycle.
 #include "model/UIElementInterface.h"
 
-#include "layout/Dimension.h"
-#include "layout/Point.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
+#include "model/GeometryValueFactory.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
+#include "model/ToolkitModule.h"
 
 namespace Trelis {
 
@@ -52,13 +52,13 @@ int UIElementInterface::unregisterType(const QvCore::String& type) {
 
 int UIElementInterface::setLocation(int x, int y) {
     QvCore::Variant location;
-    location.adoptLiveObject(new Point(x, y));
+    location.adoptLiveObject(getGeometryValueFactory().newPoint(x, y));
     return putProperty(kWzProperty_Location, location);
 }
 
 int UIElementInterface::setSize(int width, int height) {
     QvCore::Variant size;
-    size.adoptLiveObject(new Dimension(width, height));
+    size.adoptLiveObject(getGeometryValueFactory().newDimension(width, height));
     return putProperty(kWzProperty_Size, size);
 }
 

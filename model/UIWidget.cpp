@@ -2,7 +2,7 @@
 // bounds, directions, and the reports to the element.
 #include "model/UIWidget.h"
 
-#include "layout/CoordinateScale.h"
+#include "model/CoordinateScale.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
 #include "model/Factory.h"

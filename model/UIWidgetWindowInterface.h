@@ -6,15 +6,16 @@
 
 namespace Trelis {
 
+class ElementBase;
 class UIWidget;
-class WindowElementBase;
 
 // A second base of a platform's window widget, which lives as long as that widget. It owns
 // neither its window element nor its delegate. Without a delegate every operation from
 // getCancelWidget on raises RuntimeError -36 (not provided) unless the platform overrides it.
 class UIWidgetWindowInterface {
 public:
-    explicit UIWidgetWindowInterface(WindowElementBase& element) : mWindowElement(element) {}
+    // The element is a window element (isWindowElement()).
+    explicit UIWidgetWindowInterface(ElementBase& element) : mWindowElement(element) {}
     virtual ~UIWidgetWindowInterface() = default;
     UIWidgetWindowInterface(const UIWidgetWindowInterface&) = delete; // one per window widget
     UIWidgetWindowInterface& operator=(const UIWidgetWindowInterface&) = delete;
@@ -24,7 +25,7 @@ public:
     virtual void initWindowInterfaceDelegation(const UIWidget& widget);
     virtual UIWidgetWindowInterface* getDelegateWindowInterface() const { return mDelegate; }
     virtual UIWidgetWindowInterface& delegateToWindowInterface() const { return *mDelegate; }
-    virtual WindowElementBase& getWindowElement() const { return mWindowElement; }
+    virtual ElementBase& getWindowElement() const { return mWindowElement; }
 
     // ---- Default and cancel buttons (null: none) ----
     virtual UIWidget* getCancelWidget() const;
@@ -62,7 +63,7 @@ private:
     // The delegate, or RuntimeError -36 when there is none.
     UIWidgetWindowInterface& forward() const;
 
-    WindowElementBase& mWindowElement;
+    ElementBase& mWindowElement;
     UIWidgetWindowInterface* mDelegate = nullptr;
 };
 

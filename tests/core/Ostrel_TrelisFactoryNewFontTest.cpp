@@ -45,7 +45,8 @@ TEST_F(PlatformNewFont, NewFontReportsABadDescription) {
 TEST_F(PlatformNewFont, TheDialogFontStandsForItsWindowType) {
     Ostrel_Trelis& trelis = startTrelis();
     ASSERT_EQ(trelis.registerApplicationFont("dialog", "Mox Interface-Bold:11", nullptr), 0);
-    const UIFont* dialog = trelis.getApplicationFont("palette"); // palettes take the dialog font
+    // Palettes take the dialog font.
+    const QvCore::LiveObject* dialog = trelis.getApplicationFont("palette");
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->toString(), QvCore::String("Mox Interface-Bold:11.0"));
 
@@ -64,7 +65,7 @@ TEST_F(PlatformNewFont, ABadApplicationFontFallsBackAndReportsItsCode) {
     EXPECT_EQ(trelis.registerApplicationFont("dialog", "Mox Interface:0", &error),
               QvCore::kErrBadArgument);
     EXPECT_EQ(error.getCode(), QvCore::kErrBadArgument);
-    const UIFont* dialog = trelis.getApplicationFont("dialog");
+    const QvCore::LiveObject* dialog = trelis.getApplicationFont("dialog");
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->toString(), QvCore::String("Courier New:14.0"));
 }

@@ -2,10 +2,10 @@
 // window tests.
 #include "WindowFixture.h"
 
+#include "elements/ContainerProperties.h"
 #include "elements/WindowGeometryProperties.h"
 #include "elements/WindowProperties.h"
 #include "model/ChildnameProperties.h"
-#include "model/ContainerProperties.h"
 #include "model/PropertyIds.h"
 #include "model/TextProperties.h"
 #include "support/LayoutElements.h"

@@ -34,6 +34,7 @@ private:
 };
 
 struct Element {
+    ToolkitModulesListed modules;
     StoredElement* object;
     explicit Element(const char* className, const char* type = nullptr)
         : object(new StoredElement(className)) {

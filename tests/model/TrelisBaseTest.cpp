@@ -1,6 +1,5 @@
 // TrelisBaseTest.cpp: the global object: members, registrations, modal depth, lifecycle.
 #include "model/TrelisBase.h"
-#include "elements/UIWorkspace.h"
 #include "graphics/UIFont.h"
 #include "model/ElementBase.h"
 #include "support/TestElements.h"
@@ -28,6 +27,12 @@ QvCore::LiveObject* readObject(QvCore::LiveObject& object, const char* name,
                                QvCore::Variant& holder) {
     EXPECT_EQ(object.get(name, holder), 0) << name;
     return holder.getLiveObject();
+}
+
+// The global object keeps its fonts as live objects.
+UIFont* applicationFont(const TrelisBase& global, const char* windowType) {
+    QvCore::LiveObject* font = global.getApplicationFont(windowType);
+    return font ? static_cast<UIFont*>(font->getAs(UIFont::kInterfaceID)) : nullptr;
 }
 
 std::vector<std::string> memberNames(QvCore::LiveObject& object) {
@@ -126,7 +131,7 @@ TEST_F(TrelisBaseTest, ApplicationFontsFillPaletteAndWindowFromTheDialogFont) {
     QvCore::LiveObject* table = readObject(global(), "applicationFonts", fonts);
     ASSERT_TRUE(table);
     EXPECT_EQ(memberNames(*table), (std::vector<std::string>{"dialog", "palette", "window"}));
-    UIFont* dialogFont = global().getApplicationFont("dialog");
+    QvCore::LiveObject* dialogFont = global().getApplicationFont("dialog");
     ASSERT_TRUE(dialogFont);
     for (const char* type : {"dialog", "palette", "window"}) {
         SCOPED_TRACE(type);
@@ -155,7 +160,7 @@ TEST_F(TrelisBaseTest, ApplicationFontLookupFallsBackToTheDialogFont) {
     // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.type);
-        UIFont* font = global().getApplicationFont(c.type);
+        UIFont* font = applicationFont(global(), c.type);
         ASSERT_TRUE(font);
         EXPECT_EQ(font->getFontName(), QvCore::String(c.family));
     }
@@ -166,7 +171,7 @@ TEST_F(TrelisBaseTest, UnusableFontDescriptionRegistersTheFallbackAndReportsItsE
     QvCore::Error error;
     EXPECT_EQ(global().registerApplicationFont("dialog", "Broken", &error), 510);
     EXPECT_EQ(error.getCode(), 510);
-    UIFont* font = global().getApplicationFont("dialog");
+    UIFont* font = applicationFont(global(), "dialog");
     ASSERT_TRUE(font);
     EXPECT_EQ(font->getFontName(), QvCore::String("Courier New:14"));
 }
@@ -175,19 +180,18 @@ TEST_F(TrelisBaseTest, FontDescriptionWithABraceMustParse) {
     QvCore::Error error;
     EXPECT_NE(global().registerApplicationFont("dialog", "{ family: ", &error), 0);
     EXPECT_NE(error.getCode(), 0);
-    ASSERT_TRUE(global().getApplicationFont("dialog"));
-    EXPECT_EQ(global().getApplicationFont("dialog")->getFontName(),
-              QvCore::String("Courier New:14"));
+    ASSERT_TRUE(applicationFont(global(), "dialog"));
+    EXPECT_EQ(applicationFont(global(), "dialog")->getFontName(), QvCore::String("Courier New:14"));
 }
 
 TEST_F(TrelisBaseTest, ReRegisteredFontReplacesAndReleasesTheOldOne) {
     ASSERT_EQ(global().registerApplicationFont("dialog", "Tahoma", nullptr), 0);
-    UIFont* first = global().getApplicationFont("dialog");
+    QvCore::LiveObject* first = global().getApplicationFont("dialog");
     first->addRef();
     const int held = first->getRefCount();
     ASSERT_EQ(global().registerApplicationFont("DIALOG", "Arial", nullptr), 0);
     EXPECT_EQ(first->getRefCount(), held - 1);
-    EXPECT_EQ(global().getApplicationFont("dialog")->getFontName(), QvCore::String("Arial"));
+    EXPECT_EQ(applicationFont(global(), "dialog")->getFontName(), QvCore::String("Arial"));
     first->release();
 }
 
@@ -203,9 +207,9 @@ TEST_F(TrelisBaseTest, ThemesAreKeyedByKindAndName) {
 }
 
 TEST_F(TrelisBaseTest, DefaultWorkspaceIsRegisteredAndCurrent) {
-    UIWorkspace* current = global().getCurrentWorkspace();
+    QvCore::LiveObject* current = global().getCurrentWorkspace();
     ASSERT_TRUE(current);
-    EXPECT_EQ(current->getName(), QvCore::String("default"));
+    EXPECT_EQ(readString(*current, "name"), QvCore::String("default"));
     QvCore::Variant workspace;
     EXPECT_EQ(readObject(global(), "workspace", workspace), current);
     QvCore::Variant workspaces;
@@ -215,7 +219,7 @@ TEST_F(TrelisBaseTest, DefaultWorkspaceIsRegisteredAndCurrent) {
 }
 
 TEST_F(TrelisBaseTest, ReRegisteringTheCurrentWorkspaceNameLeavesNoCurrentWorkspace) {
-    UIWorkspace* current = global().getCurrentWorkspace();
+    QvCore::LiveObject* current = global().getCurrentWorkspace();
     current->addRef();
     const int held = current->getRefCount(); // ours, the table's and the current one
     EXPECT_EQ(global().registerWorkspace(current, "default", nullptr), 0);
@@ -230,7 +234,7 @@ TEST_F(TrelisBaseTest, ReRegisteringTheCurrentWorkspaceNameLeavesNoCurrentWorksp
 }
 
 TEST_F(TrelisBaseTest, DefaultWorkspaceHasTheScreenGeometryButCannotDock) {
-    UIWorkspace& workspace = *global().getCurrentWorkspace();
+    QvCore::LiveObject& workspace = *global().getCurrentWorkspace();
     QvCore::Variant value;
     EXPECT_EQ(workspace.get("name", value), 0);
     EXPECT_EQ(value, QvCore::Variant("default"));

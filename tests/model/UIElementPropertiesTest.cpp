@@ -51,6 +51,7 @@ SharedPropertyManager RecordingProperties::sManager(RecordingProperties::kRows);
 
 // An element carrying one recording component, for the test's scope.
 struct ElementWithComponent {
+    ToolkitModulesListed modules;
     // Bounds kept as one value, as the element kinds with a 'bnds' row of their own do.
     ElementBase* element = new BareElement("Button", "", "", ElementBase::kAttrBoundsObject);
     RecordingProperties* component = new RecordingProperties();

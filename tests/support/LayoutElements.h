@@ -2,11 +2,11 @@
 // container and child-name members, and a widget with a settable outset, for layout tests.
 #pragma once
 
+#include "elements/ContainerProperties.h"
+#include "elements/GeometryProperties.h"
 #include "model/ChildnameProperties.h"
 #include "model/ComponentProperties.h"
-#include "model/ContainerProperties.h"
 #include "model/ElementBase.h"
-#include "model/GeometryProperties.h"
 #include "model/SharedComponent.h"
 #include "support/TestElements.h"
 

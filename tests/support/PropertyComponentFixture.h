@@ -3,11 +3,11 @@
 // widget that records what those components tell it.
 #pragma once
 
+#include "elements/GeometryProperties.h"
 #include "elements/WindowElementBase.h"
 #include "model/ComponentProperties.h"
 #include "model/ControlProperties.h"
 #include "model/DisplayProperties.h"
-#include "model/GeometryProperties.h"
 #include "model/SharedComponent.h"
 #include "qvcore/Error.h"
 #include "support/TestElements.h"

@@ -1,12 +1,17 @@
 // TestElements.cpp: the test element kind, its component and the recording widget.
 #include "support/TestElements.h"
 
+#include "core/ToolkitModules.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 
 #include <algorithm>
 
 namespace Trelis {
+
+ToolkitModulesListed::ToolkitModulesListed() {
+    addToolkitModules();
+}
 
 // ---- TestElementProperties ----
 

@@ -69,6 +69,12 @@ private:
     static SharedComponent<TestElementProperties> sComponent;
 };
 
+// Lists the modules of the folders above model/, as the entry object does when it is constructed:
+// a test that makes elements without starting the toolkit holds one before its first element.
+struct ToolkitModulesListed {
+    ToolkitModulesListed();
+};
+
 // An element without components or children of its own kind, for tests of the base alone.
 class BareElement : public ElementBase {
 public:

@@ -13,7 +13,7 @@ namespace Trelis {
 TestWindowWidget::ActionQueue* TestWindowWidget::sActions = nullptr;
 
 TestWindowWidget::TestWindowWidget(WindowElementBase& element)
-    : RecordingWidget(element), UIWidgetWindowInterface(element) {
+    : RecordingWidget(element), UIWidgetWindowInterface(element), mWindow(element) {
     visible = false; // windows start hidden
 }
 
@@ -69,7 +69,7 @@ void* TestWindowWidget::getInterface(int id) {
 
 void TestWindowWidget::show(bool value) {
     shows.push_back(value);
-    if (!getWindowElement().isDialog()) {
+    if (!mWindow.isDialog()) {
         visible = value;
         return;
     }
@@ -119,15 +119,15 @@ void TestWindowWidget::close() {
     QvCore::Variant answer;
     const int code = getWindowElement().notify("onClose", QvCore::Array(), answer, nullptr);
     if (code == 0 && answer.isDefined() && !answer.toBoolean()) return;
-    if (getWindowElement().isDialog())
+    if (mWindow.isDialog())
         endRun();
     else
         visible = false;
 }
 
 void TestWindowWidget::exitModal(int result) {
-    if (!getWindowElement().isDialog()) return;
-    getWindowElement().setModalResult(static_cast<std::uint32_t>(result));
+    if (!mWindow.isDialog()) return;
+    mWindow.setModalResult(static_cast<std::uint32_t>(result));
     endRun();
 }
 

@@ -88,6 +88,8 @@ private:
     void runModalLoop();
     void endRun();
 
+    WindowElementBase& mWindow;
+
     static ActionQueue* sActions;
 };
 

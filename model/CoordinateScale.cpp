@@ -1,5 +1,5 @@
 // CoordinateScale.cpp: script and widget coordinates.
-#include "layout/CoordinateScale.h"
+#include "model/CoordinateScale.h"
 
 namespace Trelis {
 

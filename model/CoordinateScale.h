@@ -1,4 +1,5 @@
-// CoordinateScale.h: conversion between script coordinates and widget coordinates.
+// CoordinateScale.h: conversion between script coordinates and widget coordinates, a plain value
+// utility over numbers and runtime rectangles.
 #pragma once
 
 #include "qvcore/Rect.h"

@@ -1,11 +1,11 @@
 // GeometryProperties.cpp: geometry members read from and written to the element's location and
 // size, the size limits, the preferred size, and the pushes to the widget.
-#include "model/GeometryProperties.h"
+#include "elements/GeometryProperties.h"
 
 #include "layout/Bounds.h"
-#include "layout/CoordinateScale.h"
 #include "layout/Dimension.h"
 #include "layout/Point.h"
+#include "model/CoordinateScale.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
 #include "model/PropertyFlags.h"

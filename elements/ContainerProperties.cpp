@@ -1,11 +1,11 @@
 // ContainerProperties.cpp: adding and removing children, and the layout members with their
 // platform defaults.
-#include "model/ContainerProperties.h"
+#include "elements/ContainerProperties.h"
 
 #include "layout/AutoLayoutManager.h"
-#include "layout/CoordinateScale.h"
 #include "layout/Margins.h"
 #include "model/ArgumentHelpers.h"
+#include "model/CoordinateScale.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
 #include "model/Factory.h"
