@@ -24,7 +24,9 @@ const PlatformMessage kPlatformMessages[] = {
 
 // The Window prototype has no widget creator until the platform window exists: its statics
 // work, and making a window fails cleanly.
-QvCore::LiveObject* newWindowPrototype() { return new WindowElement(nullptr); }
+QvCore::LiveObject* newWindowPrototype() {
+    return new WindowElement(nullptr);
+}
 
 // FIXME: each element kind plugs in the maker of its prototype, constructed with the widget
 // creator named beside its row (the window's is OstrelWindow::newWidget).

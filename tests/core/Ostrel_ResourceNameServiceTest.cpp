@@ -88,7 +88,7 @@ TEST_F(ResourceNames, BuiltInIconsAreTheSystemIconsWithoutBytes) {
         const char* name;
         int id;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"SystemErrorIcon", 32513},
         {"SystemWarningIcon", 32515},

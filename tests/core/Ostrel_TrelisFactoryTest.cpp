@@ -107,7 +107,7 @@ TEST_F(PlatformDescription, ReadsTheSinglePressedKeyWithModifiersAndModes) {
         unsigned modifiers;
         unsigned modes;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"nothing", {}, {}, 255, 0, 0, 0},
         {"A", {'A'}, {}, 'A', 'A', 0, 0},

@@ -205,7 +205,7 @@ struct ThemeColorCase {
     unsigned colorId; // without a skin of the toolkit's key
 };
 
-// clang-format off: one row per line
+// clang-format off
 const ThemeColorCase kThemeColors[] = {
     {"brush", "background", 1},  {"brush", "disabledBackground", 1},
     {"brush", "selection", 234}, {"brush", "focusRing", 267},

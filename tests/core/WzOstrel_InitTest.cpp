@@ -235,7 +235,7 @@ TEST(MOXLocalizer, GivesTheDefaultTextOfLocalisationKeys) {
         const char* key;
         const char16_t* text;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"$$$/KX/Varnex/UI/OK=OK", u"OK"},
         {"($$$/KX/Varnex/UI/OK=OK)", u"OK"},
@@ -267,7 +267,7 @@ TEST(MOXErrorManager, FormatsMessagesIntoRuntimeErrors) {
         ReplacementValue values[4];
         const char* message;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"$$$/moxcore/utility/Error/InvalidTypeConversion=Invalid type conversion.",
          {},

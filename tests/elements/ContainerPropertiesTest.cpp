@@ -95,7 +95,7 @@ TEST_F(ContainerPropertiesTest, AddFailuresLeaveNothingInTheContainer) {
         QvCore::Array args;
         int code;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"no type", {}, 503},
         {"a type not allowed here", {QvCore::Variant("slider")}, 502},
@@ -159,7 +159,7 @@ TEST_F(ContainerPropertiesTest, RemoveFailures) {
         QvCore::Variant what;
         int code;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"index 0 of an empty container", QvCore::Variant(0), 41},
         {"an element of another container", QvCore::Variant(static_cast<QvCore::LiveObject*>(stranger)), 19},
@@ -223,7 +223,7 @@ TEST_F(ContainerPropertiesTest, PutsCheckAndConvertTheLayoutMembers) {
         QvCore::Variant value;
         int code;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"layout of a number", kWzProperty_Layout, QvCore::Variant(3), 21},
         {"layout null", kWzProperty_Layout, QvCore::Variant::null(), 0},

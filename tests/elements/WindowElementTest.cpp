@@ -28,7 +28,7 @@ TEST_F(WindowElementTest, StyleFlagsFromTheCreationProperties) {
         const char* properties;
         std::uint32_t flags;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"", 0},
         {"{ borderless: true }", WindowElement::kStyleBorderless},
@@ -90,7 +90,7 @@ TEST_F(WindowElementTest, SizeIsClampedToTheScreenLessFifty) {
         const char* size;
     };
     // The test screen is 1920 x 1080.
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"[0, 0, 3000, 500]", "1870,500"},
         {"[0, 0, 400, 2000]", "400,1030"},

@@ -54,7 +54,7 @@ TEST_F(WindowMembers, PutsAreCheckedAndReachTheWidget) {
         int code;
         const char* reads; // after the put, when it succeeded
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"opacity inside", kWzProperty_Opacity, QvCore::Variant(0.5), 0, "0.5"},
         {"opacity 1", kWzProperty_Opacity, QvCore::Variant(1), 0, "1"},
@@ -110,7 +110,7 @@ TEST_F(WindowMembers, FindElementByName) {
         const char* name;
         const char* found;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"main", "[object Window]"},
         {"inner", "[object Button]"},
@@ -156,7 +156,7 @@ TEST_F(WindowMembers, CenterOnTheScreenOrOnAnotherWindowKeptOnTheScreen) {
         int screenWidth, screenHeight;
         const char* frameLocation;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"on the screen", "[0, 0, 200, 100]", nullptr, 1920, 1080, "856,476"},
         {"on a window's frame", "[0, 0, 100, 50]", framed, 1920, 1080, "1650,825"},

@@ -17,7 +17,7 @@ namespace {
 using EventObjects = EventScriptFixture;
 
 TEST_F(EventObjects, DefaultsOfTheFourClasses) {
-    // clang-format off: one row per line
+    // clang-format off
     const ScriptCase kCases[] = {
         {"var e = events.createEvent('Event');"
          "[e.type, e.captures, e.bubbles, e.cancelable, e.eventPhase, e.target, e.view].join()",
@@ -39,7 +39,7 @@ TEST_F(EventObjects, DefaultsOfTheFourClasses) {
 }
 
 TEST_F(EventObjects, Initialisers) {
-    // clang-format off: one row per line
+    // clang-format off
     const ScriptCase kCases[] = {
         {"var e = events.createEvent('Event'); e.initEvent('go', true, true);"
          "[e.type, e.bubbles, e.cancelable, e.captures].join()",
@@ -151,7 +151,7 @@ TEST_F(EventObjects, ToolkitMadeKeyboardEvents) {
         KeyState key;
         const char* expected; // type keyName keyIdentifier shiftKey ctrlKey getModifierState
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {KeyState(16, 0, KeyModifierState::kShift, 0, KeyState::kKeyDown, KeyState::kLocationLeft),
          "keydown,Shift,Shift,,,true"},

@@ -34,7 +34,7 @@ struct DispatchCase {
     const char* result;    // dispatchEvent's result, or "error"
 };
 
-// clang-format off: one row per line
+// clang-format off
 const DispatchCase kDispatchCases[] = {
     {"capture, target, bubble order",
      "listen(window, true, 'wc'); listen(group, true, 'gc'); listen(button, true, 'bc');"
@@ -117,7 +117,7 @@ TEST_F(EventDispatch, ListenersAddedOrRemovedDuringDispatch) {
         const char* script;
         const char* log;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"added in capture to an ancestor with listeners: runs in the bubble phase",
          "listen(group, false, 'gb');"

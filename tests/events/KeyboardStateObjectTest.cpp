@@ -15,7 +15,7 @@ TEST(KeyboardStateObject, MembersReadTheSnapshot) {
         const char* keyName; // null: undefined
         bool ctrl, shift, alt, meta;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {KeyState(), nullptr, false, false, false, false},
         {KeyState(65, 'A', KeyModifierState::kControl | KeyModifierState::kShift, 0, KeyState::kKeyDown, KeyState::kLocationStandard), "A", true, true, false, false},

@@ -90,7 +90,7 @@ TEST_F(Images, StatesFromEachKindOfValue) {
         const char* formatName;
         String imageName;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"PNG data", bytesAsText(kPNGBytes), kImageSourceData, kImageFormatPNG, "PNG", ""},
         {"JPEG data", bytesAsText(kJPEGBytes), kImageSourceData, kImageFormatJPEG, "JPEG", ""},
@@ -126,7 +126,7 @@ TEST_F(Images, RefusedValues) {
         Array arguments;
         int code;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"undefined normal state", {Variant()}, QvCore::kErrBadArgument},
         {"null", {Variant::null()}, QvCore::kErrBadArgument},
@@ -166,7 +166,7 @@ TEST_F(Images, FinalizeSniffsFiles) {
         UIImageFormat format;
         int code;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"png", kPNGBytes, kImageFormatPNG, 0},
         {"jpeg", kJPEGBytes, kImageFormatJPEG, 0},

@@ -17,7 +17,7 @@ TEST_F(AlignmentValuesTest, ConstantsReadTheirValuesAndNothingElse) {
         const char* name;
         int value;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"Alignment", "TOP", 1},
         {"Alignment", "BOTTOM", 2},

@@ -28,7 +28,7 @@ struct LayoutCase {
     int preferredWidth, preferredHeight;
 };
 
-// clang-format off: one row per line
+// clang-format off
 const LayoutCase kCases[] = {
     {"row of three, spacing and margins",
      "row",

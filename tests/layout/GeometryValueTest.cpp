@@ -78,7 +78,7 @@ TEST(GeometryValue, ConstructsFromEveryScriptForm) {
         std::vector<int> elements;
         int code;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"bounds from x, y, width, height", [] {return build<Bounds>( plainObject({{"x", 10}, {"y", 20}, {"width", 30}, {"height", 40}})); }, {10, 20, 40, 60}, 0},
         {"bounds from sides", [] {return build<Bounds>( plainObject({{"left", 1}, {"top", 2}, {"right", 3}, {"bottom", 4}})); }, {1, 2, 3, 4}, 0},

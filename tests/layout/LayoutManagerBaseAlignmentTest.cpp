@@ -33,7 +33,7 @@ TEST_F(ParseAlignment, WordsAndArraysBecomePairsByOrientation) {
         int horizontal, vertical;
         bool valid;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"fill in a row", QvCore::Variant("fill"), L::kRow, 0, kAlignLeft, kAlignFill, true},
         {"fill in a column", QvCore::Variant("fill"), L::kColumn, 0, kAlignFill, kAlignTop, true},

@@ -90,7 +90,7 @@ TEST_F(LayoutPasses, RightToLeftRowPlacesTheLeadingRightGroupAtTheRightEdge) {
         std::vector<const char*> alignments;
         std::vector<int> xs;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"RIGHT then LEFT", {"right", "left"}, {80, 0}},
         {"both LEFT: the first child is the rightmost", {"left", "left"}, {25, 0}},
@@ -198,7 +198,7 @@ TEST_F(LayoutPasses, ResizeRePlacesTheChildrenAndGrowsAContainerTooSmallForThem)
         BoxValue left, right;
         std::pair<int, int> size;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Step kSteps[] = {
         {105, 30, {10, 10, 20, 10}, {75, 10, 20, 10}, {105, 30}},
         {50, 30, {10, 10, 20, 10}, {35, 10, 20, 10}, {65, 30}},
@@ -267,7 +267,7 @@ TEST_F(LayoutPasses, CompatibleStackAndColumnPlacement) {
         BoxValue first, second;
     };
     // Children 20 x 10 (FILL across) and 10 x 10 (RIGHT and BOTTOM), no margins, spacing 5.
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"column", {0, 0, 20, 10}, {10, 15, 10, 10}},
         {"stack", {0, 0, 20, 10}, {10, 0, 10, 10}},
@@ -392,7 +392,7 @@ TEST_F(LayoutPasses, FailuresComeBackWithTheirCodeAndTheFailedPass) {
         int code;
         const char* text;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"a child container without a layout object",
          [](LayoutElement& root) {

@@ -51,7 +51,7 @@ struct CheckCase {
 TEST(ArgumentHelpers, CheckedNumbersThrowTheCodeOfTheirFirstFailedCheck) {
     using V = QvCore::Variant;
     const int kWrongType = V("x").validate(V::kNumber);
-    // clang-format off: one row per line
+    // clang-format off
     const CheckCase kCases[] = {
         {"int 5 in 0..5", [] { return getCheckedIntInRange(V(5), 0, 5); }, 5, 0, false},
         {"int 6 in 0..5", [] { return getCheckedIntInRange(V(6), 0, 5); }, 0, 41, true},

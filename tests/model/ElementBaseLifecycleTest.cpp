@@ -33,7 +33,7 @@ TEST_F(ElementRegistry, TypeKeysAreParentAndTypeOrAnyParent) {
         std::function<void()> registration;
         int code;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"button under Group", [&] { ElementBase::registerType("button", "Button", nullptr, &group); }, 0},
         {"button under Group again", [&] { ElementBase::registerType("button", "Button", nullptr, &group); }, 516},
@@ -101,7 +101,7 @@ TEST_F(ElementRegistry, TypeListenerHearsCreateAndDestroyOnceWhicheverPathEndsTh
         const char* path;
         std::function<void(TestElement& parent, ElementBase& child)> end;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"removed by its parent", [](TestElement& parent, ElementBase& child) { parent.removeChild(&child); }},
         {"released with its parent", [](TestElement& parent, ElementBase&) { parent.invalidate(); }},

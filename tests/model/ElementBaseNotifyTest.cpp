@@ -56,7 +56,7 @@ TEST_F(ElementNotify, MappedCallbacksDispatchAnEventFirstAndAPreventedDefaultSto
         const char* log;
         int code;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"no listener", "this.onChange = function () { log.push('callback'); };", "", "onChange", "callback", 0},
         {"a listener that prevents the default", "this.onChange = function () { log.push('callback'); };" "this.addEventListener('change', function (e) { log.push('listener'); " "e.preventDefault(); });", "", "onChange", "listener", 0},

@@ -354,7 +354,7 @@ TEST_F(ElementValues, ResourceSpecificationsFillTheElementOrNameWhereTheyFailed)
         const char* specification;
         const char* message; // empty: success
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"{ text: 'OK', name: 'ok' }", ""},
         {"text: 'OK'", ": Invalid resource format. Error: Bad argument %1 in 'text: 'OK''"},

@@ -50,7 +50,7 @@ TEST(FrameworkInfo, DefaultSizesByClass) {
         const char* className;
         int width, height;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"Window", 50, 30},
         {"Panel", 1, 1},
@@ -159,7 +159,7 @@ TEST(FrameworkInfo, TitleSpacingIsTighterInPalettes) {
         const char* windowType; // null: no window
         int spacing;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"palette", 5},
         {"floatingpalette", 5},

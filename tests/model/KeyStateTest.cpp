@@ -139,7 +139,7 @@ TEST(KeyState, LogTextsListNameModifiersAndModes) {
         unsigned int modifiers, modes;
         const char *modifierText, *modeText, *keyText;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {65, 0, 0, "Mods:", "Mode:", "Key:A Mods: Mode:"},
         {112, kShift | kCmd, 1, "Mods:cmd shift ", "Mode:capsLock ", "Key:F1 Mods:cmd shift  Mode:capsLock "},
@@ -291,7 +291,7 @@ TEST(KeyState, CharactersByKeyCodeTakeTheLowestCharacter) {
         VirtKeyCode code;
         unsigned short character;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {49, '!'},
         {54, '6'},
@@ -512,7 +512,7 @@ TEST(KeyState, EqualityIgnoresEventTypeAndLocation) {
         KeyState other;
         bool equal, matches;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"same", base, true, true},
         {"event type", KeyState(65, 'a', kShift, 1, KeyState::kKeyUp, KeyState::kLocationStandard), true, true},

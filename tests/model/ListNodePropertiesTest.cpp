@@ -67,7 +67,7 @@ TEST_F(ListNodePropertiesTest, AddPutsTheItemAtItsIndexOrAtTheEnd) {
         QvCore::Variant index;
         const char* texts;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const AddCase kCases[] = {
         {"no index", QvCore::Variant(), "a b c new"},
         {"first", QvCore::Variant(0), "new a b c"},
@@ -92,7 +92,7 @@ TEST_F(ListNodePropertiesTest, AddRefusesWhatNoListTakes) {
         QvCore::Array args;
         int code;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const AddErrorCase kCases[] = {
         {"no type", {}, 504},
         {"unknown type", {QvCore::Variant("button")}, 502},
@@ -138,7 +138,7 @@ TEST_F(ListNodePropertiesTest, RemoveTakesAnIndexAnItemOrAText) {
         int code;
         const char* left;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const RemoveCase kCases[] = {
         {"index", 0, "b c"},          {"item", 0, "a c"},         {"text", 0, "a b"},
         {"unknown text", 0, "a b c"}, {"bad index", 41, "a b c"}, {"stranger", 19, "a b c"},

@@ -16,7 +16,7 @@ const NamedEntry kIconEntry = {"Icon", 7};
 const char* const* const kResources[] = {&kIconEntry.name, nullptr};
 const ResourceIdEntry kFirstIds[] = {{"Shared", 1, 10}, {"OnlyFirst", 2, 20}, {}};
 const ResourceIdEntry kSecondIds[] = {{"Shared", 3, 30}, {"OnlySecond", 4, 40}, {}};
-// clang-format off: one row per line
+// clang-format off
 const ResourceIdEntry kTexts[] = {
     {"$$$/Hello", std::uintptr_t("Hello"), 0},
     {"$$$/Empty", 0, 0},
@@ -36,7 +36,7 @@ TEST(ResourceNameService, FirstDictionaryAddedWinsAndCaseCounts) {
         bool found;
         std::uintptr_t module, id, value;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"Shared", true, 100, 1, 10},
         {"OnlySecond", true, 200, 4, 40},

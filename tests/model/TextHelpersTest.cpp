@@ -12,7 +12,7 @@ TEST(TextHelpers, MnemonicMarksTheUnitAfterASingleAmpersand) {
         const char* character;
         int index;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"&Apply", "A", 1},
         {"Save &As", "A", 6},

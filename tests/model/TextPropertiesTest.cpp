@@ -68,7 +68,7 @@ TEST_F(TextMembers, PutsConvertAndCheck) {
         const char* shortcutKey; // afterwards ("undefined": never set)
     };
     const std::uint32_t mnemonic = TextProperties::kAttrMnemonic;
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"a mnemonic", mnemonic, kWzProperty_Text, QvCore::Variant("&Save"), 0, "&Save", "S"},
         {"a doubled '&' is none", mnemonic, kWzProperty_Text, QvCore::Variant("Save && Quit"), 0, "Save && Quit", "undefined"},

@@ -87,7 +87,7 @@ TEST_F(GlobalLog, EnabledNeedsEveryBitAndSomewhereToWrite) {
         int asked;
         bool enabled;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {8, true, 8, true},
         {8, true, 24, false},
@@ -167,7 +167,7 @@ TEST_F(GlobalLog, BadLogFilesFailWithoutStoppingTheLog) {
         QvCore::Variant value;
         int code;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"a folder", QvCore::Variant(QvCore::FileSpec(mFolder.c_str())), QvCore::kErrFileNotFound},
         {"a string", QvCore::Variant(file.c_str()), QvCore::kErrNotHandled},

@@ -150,7 +150,7 @@ TEST_F(TrelisBaseTest, ApplicationFontLookupFallsBackToTheDialogFont) {
         const char* type;
         const char* family;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"palette", "Verdana"},
         {"Palette", "Tahoma"},
@@ -288,7 +288,7 @@ TEST(TrelisBaseModalDepth, ReportsEachChangeAndNeverGoesBelowZero) {
         std::vector<unsigned> reported;
         int depth;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"zero does nothing", {0}, {}, 0},
         {"nested run", {1, 1, -1, -1}, {1, 2, 1, 0}, 0},

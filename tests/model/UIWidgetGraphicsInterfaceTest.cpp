@@ -27,7 +27,7 @@ TEST(ColorRecords, Lighten) {
         float factor;
         Color expected;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"factor 0 keeps alpha", {0.2f, 0.4f, 0.8f, 0.5f}, 0, {0.2f, 0.4f, 0.8f, 0.5f}},
         {"grey", {0.5f, 0.5f, 0.5f, 1}, 0.5f, {0.75f, 0.75f, 0.75f, 1}},

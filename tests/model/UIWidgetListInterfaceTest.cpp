@@ -70,7 +70,7 @@ TEST_F(ListInterfaceTest, RemovingMovesOnlyTheLaterItemsDown) {
         bool unknownIndex;
         std::vector<int> left;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const RemoveCase kCases[] = {
         {"the last", 2, false, {0, 1}},
         {"the first", 0, false, {0, 1}},

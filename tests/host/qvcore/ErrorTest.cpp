@@ -50,7 +50,7 @@ TEST(Error, TextReplacesEveryPercentOneWithTheValue) {
         const char* value;      // null: no value
         const char* expected;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {513, "Unknown alignment '%1'", "middle", "Unknown alignment 'middle'"},
         {514, "%1 or %1", "x", "x or x"},

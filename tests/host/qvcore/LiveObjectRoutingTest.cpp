@@ -114,7 +114,7 @@ TEST_F(Routing, EnumerationFollowsMasksAndNamesEachIdOnce) {
         std::uint32_t mask;
         std::vector<std::uint32_t> ids;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {0x20ff0000, {fourCC("text"), fourCC("enbl"), fourCC("chld"), fourCC("ldir"), fourCC("add "), fourCC("valu")}},
         {0x60ff0000, {fourCC("text"), fourCC("enbl"), fourCC("chld"), fourCC("ldir"), fourCC("add "), fourCC("valu"), extra}},

@@ -19,7 +19,7 @@ TEST(StringFormatter, FormatsTheToolkitsTraceAndKeyForms) {
         const char* expected;
         String actual;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"Dialog:\xC3\x96k \xF0\x9F\x98\x80", String().print("%ls:%ls", dialog.wstr(), ok.wstr())},
         {"*:button", String().print("*:%ls", String("button").wstr())},
@@ -102,7 +102,7 @@ TEST(StringFormatter, MalformedConversionsTakeNoArgument) {
         const char* expected;
     };
     // Each format gets the one argument 5; a malformed conversion must leave it to the next one.
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"%y %d", "%y 5"},
         {"%d %", "5 %"},

@@ -112,7 +112,7 @@ TEST(String, CompareExactlyOrWithoutCase) {
         int cmp;  // sign
         int ucmp; // sign
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"row", "row", 0, 0},
         {"Row", "row", -1, 0},

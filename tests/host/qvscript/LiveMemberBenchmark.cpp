@@ -18,7 +18,7 @@ namespace {
 constexpr std::uint32_t kValueID = QvCore::fourCC("valu");
 constexpr int kReadsPerCall = 1000;
 
-// clang-format off: one row per line
+// clang-format off
 const QvCore::LivePropertyInfo kRows[] = {
     {"value", kValueID, 0x10002, "number"},
     {}, // end of table

@@ -82,7 +82,7 @@ TEST_F(EngineTest, InvokeRunsANamedMethodWithItsObject) {
         const char* method;
         int code;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {manager, "size", QvCore::kErrNotAFunction},
         {manager, "missing", QvCore::kErrNotAFunction},

@@ -14,7 +14,7 @@ TEST_F(EngineTest, ScriptValuesArriveAsTheirRuntimeKinds) {
         const char* textForm;
         const char* className;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {"undefined", QvCore::Variant::kUndefined, "undefined", ""},
         {"null", QvCore::Variant::kNull, "null", ""},

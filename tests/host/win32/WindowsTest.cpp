@@ -69,7 +69,7 @@ TEST_F(Win32World, MapVirtualKeyGivesUnshiftedCharacters) {
         UINT vk;
         UINT ch;
     };
-    // clang-format off: one row per line
+    // clang-format off
     const Case kCases[] = {
         {'A', 'A'},
         {'7', '7'},
