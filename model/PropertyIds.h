@@ -113,6 +113,15 @@ constexpr PropertyID kWzProperty_Y = fourCC("y   ");
 constexpr PropertyID kWzProperty_Width = fourCC("wdth");
 constexpr PropertyID kWzProperty_Height = fourCC("hite");
 
+// Members of tabs, tabbed panels, workspace tabs and workspace documents.
+constexpr PropertyID kWzProperty_Find = fourCC("find"); // the window statics' kWzProperty_WinFind
+constexpr PropertyID kWzProperty_Menu = fourCC("menu");
+constexpr PropertyID kWzProperty_ExtendedTitle = fourCC("xttl");
+constexpr PropertyID kWzProperty_FilePath = fourCC("dcph");
+constexpr PropertyID kWzProperty_Modified = fourCC("mdfy");
+constexpr PropertyID kWzProperty_Proxy = fourCC("prxy");
+constexpr PropertyID kWzProperty_Statusbar = fourCC("stbr");
+
 // "kWzProperty_..." for an element member id, the empty string for any other id. For diagnostics.
 QvCore::String propertyIdToName(PropertyID id);
 
