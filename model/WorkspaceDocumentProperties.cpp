@@ -42,6 +42,8 @@ bool isFileKind(const QvCore::Variant& value) {
 
 void WorkspaceDocumentProperties::initialize(ElementBase&) {
     setDefaultValue(kWzProperty_Modified, QvCore::Variant(false));
+    // Read back from the widget; until there is one a document counts as visible.
+    setDefaultValue(kWzProperty_Visible, QvCore::Variant(true));
 }
 
 QvCore::Variant WorkspaceDocumentProperties::toProxyFile(const QvCore::Variant& value) {
