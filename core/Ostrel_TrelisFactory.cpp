@@ -3,6 +3,8 @@
 
 #include "core/Ostrel_ResourceNameService.h"
 #include "core/Ostrel_UIFont.h"
+#include "elements/GroupElement.h"
+#include "elements/PanelElement.h"
 #include "elements/WindowElement.h"
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
@@ -27,6 +29,13 @@ const PlatformMessage kPlatformMessages[] = {
 QvCore::LiveObject* newWindowPrototype() {
     return new WindowElement(nullptr);
 }
+// Panels and groups wait for their platform widgets in the same way.
+QvCore::LiveObject* newPanelPrototype() {
+    return new PanelElement(nullptr);
+}
+QvCore::LiveObject* newGroupPrototype() {
+    return new GroupElement(nullptr);
+}
 
 // FIXME: each element kind plugs in the maker of its prototype, constructed with the widget
 // creator named beside its row (the window's is OstrelWindow::newWidget).
@@ -39,8 +48,8 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Slider",        nullptr}, // SliderElement, OstrelSlider::newWidget
     {"StaticText",    nullptr}, // StaticTextElement, OstrelStaticText::newWidget
     {"Checkbox",      nullptr}, // CheckboxElement, OstrelCheckbox::newWidget
-    {"Panel",         nullptr}, // PanelElement, OstrelPanel::newWidget
-    {"Group",         nullptr}, // GroupElement, OstrelGroup::newWidget
+    {"Panel",         newPanelPrototype}, // PanelElement, OstrelPanel::newWidget
+    {"Group",         newGroupPrototype}, // GroupElement, OstrelGroup::newWidget
     {"ListItem",      nullptr}, // ListItemElement, OstrelListItem::newWidget
     {"ListBox",       nullptr}, // ListBoxElement, OstrelListBox::newWidget
     {"DropDownList",  nullptr}, // DropDownListElement, OstrelDropDownList::newWidget

@@ -128,7 +128,7 @@ public:
     void addChild(ElementBase* child, int index = -1);
     // Invalidates the child and drops the element's reference on it.
     void removeChild(ElementBase* child);
-    bool canAddChildType(const QvCore::String& type) const;
+    virtual bool canAddChildType(const QvCore::String& type) const;
     using ChildCallback = int (*)(ElementBase& element, ElementBase& child, int index,
                                   void* argument);
     int forEachChild(ChildCallback callback, void* argument);
@@ -147,7 +147,7 @@ public:
     // ---- Creation arguments (ElementBaseCreation.cpp) ----
     bool putArgument(std::uint32_t id, int index, const QvCore::Array& arguments, int* code);
     bool putCreationPropertiesArgument(int index, const QvCore::Array& arguments);
-    void applyCreationProperties();
+    virtual void applyCreationProperties();
     void getCreationProperty(QvCore::Variant& value, const QvCore::String& key,
                              std::uint32_t flagMask) const;
     bool getInheritedProperty(std::uint32_t id, const QvCore::Variant& value,
@@ -243,6 +243,10 @@ protected:
     virtual void forgetElement(ElementBase& /*element*/) {}
     // The component that answers the id as an element property component, or null.
     UIElementProperties* findPropertyComponent(std::uint32_t id) const;
+    // Kinds record creation properties of their own beside the base's.
+    void addCreationFlags(std::uint32_t flags) { mCreationFlags |= flags; }
+    // Kinds whose type can change change their default event with it.
+    void setDefaultEventName(const char* name) { mDefaultEventName = name; }
 
 private:
     enum StateBit : std::uint32_t {

@@ -113,12 +113,21 @@ constexpr PropertyID kWzProperty_Y = fourCC("y   ");
 constexpr PropertyID kWzProperty_Width = fourCC("wdth");
 constexpr PropertyID kWzProperty_Height = fourCC("hite");
 
-// Members of the lists: `find` of lists and nodes, the columns of list boxes, sub-items.
+// Members of the lists: `find` of lists, nodes and tabbed panels (the window statics'
+// kWzProperty_WinFind), the columns of list boxes, sub-items.
 constexpr PropertyID kWzProperty_Find = fourCC("find");
 constexpr PropertyID kWzProperty_Columns = fourCC("cols");
 constexpr PropertyID kWzProperty_SubItems = fourCC("subi");
 constexpr PropertyID kWzProperty_ColumnTitles = fourCC("ttls");
 constexpr PropertyID kWzProperty_ColumnPreferredWidths = fourCC("pfws");
+
+// Members of tabs, tabbed panels, workspace tabs and workspace documents.
+constexpr PropertyID kWzProperty_Menu = fourCC("menu");
+constexpr PropertyID kWzProperty_ExtendedTitle = fourCC("xttl");
+constexpr PropertyID kWzProperty_FilePath = fourCC("dcph");
+constexpr PropertyID kWzProperty_Modified = fourCC("mdfy");
+constexpr PropertyID kWzProperty_Proxy = fourCC("prxy");
+constexpr PropertyID kWzProperty_Statusbar = fourCC("stbr");
 
 // "kWzProperty_..." for an element member id, the empty string for any other id. For diagnostics.
 QvCore::String propertyIdToName(PropertyID id);
