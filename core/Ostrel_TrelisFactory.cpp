@@ -3,6 +3,16 @@
 
 #include "core/Ostrel_ResourceNameService.h"
 #include "core/Ostrel_UIFont.h"
+#include "elements/ButtonElement.h"
+#include "elements/CheckboxElement.h"
+#include "elements/EditTextElement.h"
+#include "elements/IconButtonElement.h"
+#include "elements/ImageElement.h"
+#include "elements/ProgressbarElement.h"
+#include "elements/RadioButtonElement.h"
+#include "elements/ScrollbarElement.h"
+#include "elements/SliderElement.h"
+#include "elements/StaticTextElement.h"
 #include "elements/WindowElement.h"
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
@@ -24,30 +34,36 @@ const PlatformMessage kPlatformMessages[] = {
 
 // The Window prototype has no widget creator until the platform window exists: its statics
 // work, and making a window fails cleanly.
-QvCore::LiveObject* newWindowPrototype() { return new WindowElement(nullptr); }
+QvCore::LiveObject* newWindowPrototype() {
+    return new WindowElement(nullptr);
+}
 
-// FIXME: each element kind plugs in the maker of its prototype, constructed with the widget
-// creator named beside its row (the window's is OstrelWindow::newWidget).
+// FIXME: each element kind's prototype is constructed with the widget creator named beside its
+// row once that adapter exists; until then its elements fail cleanly when their widget is made.
+template <class Kind> QvCore::LiveObject* newPrototype() {
+    return new Kind(nullptr);
+}
+
 // clang-format off
 const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Window",        newWindowPrototype}, // WindowElement, OstrelWindow::newWidget
-    {"Button",        nullptr}, // ButtonElement, OstrelTextButton::newWidget
-    {"EditText",      nullptr}, // EditTextElement, OstrelEditText::newWidget
-    {"Progressbar",   nullptr}, // ProgressbarElement, OstrelProgressBar::newWidget
-    {"Slider",        nullptr}, // SliderElement, OstrelSlider::newWidget
-    {"StaticText",    nullptr}, // StaticTextElement, OstrelStaticText::newWidget
-    {"Checkbox",      nullptr}, // CheckboxElement, OstrelCheckbox::newWidget
+    {"Button",        newPrototype<ButtonElement>}, // OstrelTextButton::newWidget
+    {"EditText",      newPrototype<EditTextElement>}, // OstrelEditText::newWidget
+    {"Progressbar",   newPrototype<ProgressbarElement>}, // OstrelProgressBar::newWidget
+    {"Slider",        newPrototype<SliderElement>}, // OstrelSlider::newWidget
+    {"StaticText",    newPrototype<StaticTextElement>}, // OstrelStaticText::newWidget
+    {"Checkbox",      newPrototype<CheckboxElement>}, // OstrelCheckbox::newWidget
     {"Panel",         nullptr}, // PanelElement, OstrelPanel::newWidget
     {"Group",         nullptr}, // GroupElement, OstrelGroup::newWidget
     {"ListItem",      nullptr}, // ListItemElement, OstrelListItem::newWidget
     {"ListBox",       nullptr}, // ListBoxElement, OstrelListBox::newWidget
     {"DropDownList",  nullptr}, // DropDownListElement, OstrelDropDownList::newWidget
-    {"RadioButton",   nullptr}, // RadioButtonElement, OstrelRadioButton::newWidget
-    {"Image",         nullptr}, // ImageElement, OstrelStaticImage::newWidget
-    {"IconButton",    nullptr}, // IconButtonElement, OstrelIconButton::newWidget
+    {"RadioButton",   newPrototype<RadioButtonElement>}, // OstrelRadioButton::newWidget
+    {"Image",         newPrototype<ImageElement>}, // OstrelStaticImage::newWidget
+    {"IconButton",    newPrototype<IconButtonElement>}, // OstrelIconButton::newWidget
     {"TreeView",      nullptr}, // TreeViewElement, OstrelListBox::newWidget
     {"Custom",        nullptr}, // CustomElement, OstrelCustom::newWidget
-    {"Scrollbar",     nullptr}, // ScrollbarElement, OstrelScrollbar::newWidget
+    {"Scrollbar",     newPrototype<ScrollbarElement>}, // OstrelScrollbar::newWidget
 }};
 // clang-format on
 

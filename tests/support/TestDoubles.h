@@ -59,7 +59,8 @@ public:
 class TestImage : public UIImage {};
 
 // Fonts are made from their description as a family name, so "Courier New:14" names the family
-// "Courier New:14"; a description listed in failingFont makes newFont throw 510.
+// "Courier New:14"; a description listed in failingFont makes newFont throw 510. With
+// refusesImages set newImage makes none.
 class TestFactory : public Factory {
 public:
     // Wires the toolkit modules before the base runs their factory hooks; answers the services.
@@ -70,12 +71,15 @@ public:
     std::int32_t coreVersion = 0x60202;
     std::int32_t platformVersion = 0x10000;
     const char* failingFont = nullptr;
+    bool refusesImages = false;
 
     std::int32_t getVersion(bool core) const override {
         return core ? coreVersion : platformVersion;
     }
     UIFont* newFont(const QvCore::Array& arguments) override;
-    UIImage* newImage(const QvCore::Array&) override { return new TestImage(); }
+    UIImage* newImage(const QvCore::Array&) override {
+        return refusesImages ? nullptr : new TestImage();
+    }
     UIBrush* newBrush(const QvCore::Array&) override { return nullptr; }
     UIPen* newPen(const QvCore::Array&) override { return nullptr; }
     QvCore::LiveObject* findPlatformWindow(const QvCore::String&, const QvCore::String&) override {
