@@ -33,13 +33,11 @@ TEST_F(WindowElementTest, StyleFlagsFromTheCreationProperties) {
         {"", 0},
         {"{ borderless: true }", WindowElement::kStyleBorderless},
         {"{ borderless: false }", 0},
-        {"{ independent: true, resizeable: true }",
-         WindowElement::kStyleIndependent | WindowElement::kStyleResizeable},
+        {"{ independent: true, resizeable: true }", WindowElement::kStyleIndependent | WindowElement::kStyleResizeable},
         {"{ resizeable: false }", 0},
         // The button and key properties count by their presence: the platform reads the values.
         {"{ closeButton: false }", WindowElement::kStyleCloseButton},
-        {"{ maximizeButton: true, minimizeButton: false }",
-         WindowElement::kStyleMaximizeButton | WindowElement::kStyleMinimizeButton},
+        {"{ maximizeButton: true, minimizeButton: false }", WindowElement::kStyleMaximizeButton | WindowElement::kStyleMinimizeButton},
         {"{ closeOnKey: 'Ctrl+W' }", WindowElement::kStyleCloseOnKey},
     };
     // clang-format on
@@ -94,8 +92,10 @@ TEST_F(WindowElementTest, SizeIsClampedToTheScreenLessFifty) {
     // The test screen is 1920 x 1080.
     // clang-format off: one row per line
     const Case kCases[] = {
-        {"[0, 0, 3000, 500]", "1870,500"},     {"[0, 0, 400, 2000]", "400,1030"},
-        {"[10, 10, 5010, 5010]", "1870,1030"}, {"[0, 0, 1870, 1030]", "1870,1030"},
+        {"[0, 0, 3000, 500]", "1870,500"},
+        {"[0, 0, 400, 2000]", "400,1030"},
+        {"[10, 10, 5010, 5010]", "1870,1030"},
+        {"[0, 0, 1870, 1030]", "1870,1030"},
         {"[0, 0, 300, 200]", "300,200"},
     };
     // clang-format on
