@@ -3,8 +3,18 @@
 
 #include "core/Ostrel_ResourceNameService.h"
 #include "core/Ostrel_UIFont.h"
+#include "elements/ButtonElement.h"
+#include "elements/CheckboxElement.h"
+#include "elements/EditTextElement.h"
 #include "elements/GroupElement.h"
+#include "elements/IconButtonElement.h"
+#include "elements/ImageElement.h"
 #include "elements/PanelElement.h"
+#include "elements/ProgressbarElement.h"
+#include "elements/RadioButtonElement.h"
+#include "elements/ScrollbarElement.h"
+#include "elements/SliderElement.h"
+#include "elements/StaticTextElement.h"
 #include "elements/WindowElement.h"
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
@@ -24,41 +34,33 @@ const PlatformMessage kPlatformMessages[] = {
     {519, "A ZimoPlayer with advanced features is already active"},
 };
 
-// The Window prototype has no widget creator until the platform window exists: its statics
-// work, and making a window fails cleanly.
-QvCore::LiveObject* newWindowPrototype() {
-    return new WindowElement(nullptr);
-}
-// Panels and groups wait for their platform widgets in the same way.
-QvCore::LiveObject* newPanelPrototype() {
-    return new PanelElement(nullptr);
-}
-QvCore::LiveObject* newGroupPrototype() {
-    return new GroupElement(nullptr);
+// FIXME: each element kind's prototype is constructed with the widget creator named beside its
+// row once that adapter exists; until then its statics work and its elements fail cleanly when
+// their widget is made.
+template <class Kind> QvCore::LiveObject* newPrototype() {
+    return new Kind(nullptr);
 }
 
-// FIXME: each element kind plugs in the maker of its prototype, constructed with the widget
-// creator named beside its row (the window's is OstrelWindow::newWidget).
 // clang-format off
 const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
-    {"Window",        newWindowPrototype}, // WindowElement, OstrelWindow::newWidget
-    {"Button",        nullptr}, // ButtonElement, OstrelTextButton::newWidget
-    {"EditText",      nullptr}, // EditTextElement, OstrelEditText::newWidget
-    {"Progressbar",   nullptr}, // ProgressbarElement, OstrelProgressBar::newWidget
-    {"Slider",        nullptr}, // SliderElement, OstrelSlider::newWidget
-    {"StaticText",    nullptr}, // StaticTextElement, OstrelStaticText::newWidget
-    {"Checkbox",      nullptr}, // CheckboxElement, OstrelCheckbox::newWidget
-    {"Panel",         newPanelPrototype}, // PanelElement, OstrelPanel::newWidget
-    {"Group",         newGroupPrototype}, // GroupElement, OstrelGroup::newWidget
+    {"Window",        newPrototype<WindowElement>}, // OstrelWindow::newWidget
+    {"Button",        newPrototype<ButtonElement>}, // OstrelTextButton::newWidget
+    {"EditText",      newPrototype<EditTextElement>}, // OstrelEditText::newWidget
+    {"Progressbar",   newPrototype<ProgressbarElement>}, // OstrelProgressBar::newWidget
+    {"Slider",        newPrototype<SliderElement>}, // OstrelSlider::newWidget
+    {"StaticText",    newPrototype<StaticTextElement>}, // OstrelStaticText::newWidget
+    {"Checkbox",      newPrototype<CheckboxElement>}, // OstrelCheckbox::newWidget
+    {"Panel",         newPrototype<PanelElement>}, // OstrelPanel::newWidget
+    {"Group",         newPrototype<GroupElement>}, // OstrelGroup::newWidget
     {"ListItem",      nullptr}, // ListItemElement, OstrelListItem::newWidget
     {"ListBox",       nullptr}, // ListBoxElement, OstrelListBox::newWidget
     {"DropDownList",  nullptr}, // DropDownListElement, OstrelDropDownList::newWidget
-    {"RadioButton",   nullptr}, // RadioButtonElement, OstrelRadioButton::newWidget
-    {"Image",         nullptr}, // ImageElement, OstrelStaticImage::newWidget
-    {"IconButton",    nullptr}, // IconButtonElement, OstrelIconButton::newWidget
+    {"RadioButton",   newPrototype<RadioButtonElement>}, // OstrelRadioButton::newWidget
+    {"Image",         newPrototype<ImageElement>}, // OstrelStaticImage::newWidget
+    {"IconButton",    newPrototype<IconButtonElement>}, // OstrelIconButton::newWidget
     {"TreeView",      nullptr}, // TreeViewElement, OstrelListBox::newWidget
     {"Custom",        nullptr}, // CustomElement, OstrelCustom::newWidget
-    {"Scrollbar",     nullptr}, // ScrollbarElement, OstrelScrollbar::newWidget
+    {"Scrollbar",     newPrototype<ScrollbarElement>}, // OstrelScrollbar::newWidget
 }};
 // clang-format on
 

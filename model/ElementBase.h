@@ -147,6 +147,7 @@ public:
     // ---- Creation arguments (ElementBaseCreation.cpp) ----
     bool putArgument(std::uint32_t id, int index, const QvCore::Array& arguments, int* code);
     bool putCreationPropertiesArgument(int index, const QvCore::Array& arguments);
+    // Kinds with options of their own read them after the base's name, style and theme.
     virtual void applyCreationProperties();
     void getCreationProperty(QvCore::Variant& value, const QvCore::String& key,
                              std::uint32_t flagMask) const;
@@ -162,7 +163,7 @@ public:
     // The widgets of the element and its descendants, then every stored value pushed; the
     // window element base creates only its own.
     virtual int createWidgetTree(QvCore::Error* error);
-    void createWidget();
+    virtual void createWidget();
     bool hasWidget() const;
     UIWidget* getWidget() const;
     void attachWidget(UIWidget* widget);
@@ -228,6 +229,7 @@ public:
     void hideProperties(const std::vector<std::uint32_t>& ids) override;
     void setViewOwnedProperties(const std::vector<std::uint32_t>& ids) override;
     int putProperty(std::uint32_t id, const QvCore::Variant& value) override;
+    int setCreationProperty(const QvCore::String& key, const QvCore::Variant& value) override;
 
     // ---- Window hooks (answered by the window kinds in elements/) ----
     // The element is a window: the top of a tree, with an active element and an activation.
@@ -239,12 +241,12 @@ public:
     virtual void activeChanged(bool /*active*/) {}
 
 protected:
+    // Options of a kind, kept in the creation flags above the base's bits.
+    void addCreationFlags(std::uint32_t flags) { mCreationFlags |= flags; }
     // The window element base drops its default, cancel and active elements when they leave.
     virtual void forgetElement(ElementBase& /*element*/) {}
     // The component that answers the id as an element property component, or null.
     UIElementProperties* findPropertyComponent(std::uint32_t id) const;
-    // Kinds record creation properties of their own beside the base's.
-    void addCreationFlags(std::uint32_t flags) { mCreationFlags |= flags; }
     // Kinds whose type can change change their default event with it.
     void setDefaultEventName(const char* name) { mDefaultEventName = name; }
 

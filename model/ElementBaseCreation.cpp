@@ -58,6 +58,19 @@ void ElementBase::applyCreationProperties() {
     if (mCreationProperties.contains("theme")) mCreationFlags |= kCreatedWithTheme;
 }
 
+int ElementBase::setCreationProperty(const QvCore::String& key, const QvCore::Variant& value) {
+    std::uint32_t flag = 0;
+    if (key == "style")
+        flag = kCreatedWithStyle;
+    else if (key == "theme")
+        flag = kCreatedWithTheme;
+    else
+        return QvCore::kErrNotHandled;
+    mCreationProperties.set(key, value);
+    mCreationFlags |= flag;
+    return 0;
+}
+
 void ElementBase::getCreationProperty(QvCore::Variant& value, const QvCore::String& key,
                                       std::uint32_t flagMask) const {
     value.clear();

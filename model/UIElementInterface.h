@@ -57,6 +57,9 @@ public:
     virtual void setViewOwnedProperties(const std::vector<std::uint32_t>& ids) = 0;
     // The runtime's own put, past the element's checks and container rules.
     virtual int putProperty(std::uint32_t id, const QvCore::Variant& value) = 0;
+    // "style" or "theme" stored as if it had come with the creation properties: 0; any other
+    // key stores nothing and answers 2.
+    virtual int setCreationProperty(const QvCore::String& key, const QvCore::Variant& value) = 0;
 
     // ---- Operations over the element (UIElementInterface.cpp) ----
     // The element's class (the element is its class's prototype) under "parentClass:type";

@@ -3,6 +3,7 @@
 #include "layout/Point.h"
 #include "model/PropertyIds.h"
 #include "support/LayoutElements.h"
+#include "support/TestElements.h"
 #include "support/ToolkitFixture.h"
 
 namespace Trelis {
@@ -77,6 +78,44 @@ TEST_F(UIElementInterfaceTest, ActivationWithoutAWindowFails) {
     auto* panel = new LayoutElement("Panel", ElementBase::kAttrContainer);
     EXPECT_EQ(static_cast<UIElementInterface&>(*panel).notifyWindowActivation(true), 502);
     panel->release();
+}
+
+TEST_F(UIElementInterfaceTest, CreationPropertiesSetByThePlatformAreStyleAndThemeOnly) {
+    struct Case {
+        const char* key;
+        int code;
+        std::uint32_t flags;
+    };
+    // clang-format off: one row per line
+    const Case kCases[] = {
+        {"style", 0, ElementBase::kCreatedWithStyle},
+        {"theme", 0, ElementBase::kCreatedWithTheme},
+        {"name", 2, 0},
+        {"Theme", 2, 0},
+    };
+    // clang-format on
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.key);
+        auto* element = new TestElement("Button", "button");
+        UIElementInterface& face = *element;
+        EXPECT_EQ(face.setCreationProperty(c.key, QvCore::Variant("dark")), c.code);
+        EXPECT_EQ(element->getCreationFlags(), c.flags);
+        EXPECT_EQ(face.getCreationPropertyTable().contains(c.key), c.code == 0);
+        element->release();
+    }
+}
+
+TEST_F(UIElementInterfaceTest, AThemeSetByThePlatformChoosesTheWidgetCreator) {
+    auto* element = new TestElement("Button", "button", 0, nullptr, "", RecordingWidget::newWidget);
+    element->setWidgetCreator("dark", RecordingWidget::newThemedWidget);
+    ASSERT_EQ(static_cast<UIElementInterface&>(*element).setCreationProperty(
+                  "theme", QvCore::Variant("dark")),
+              0);
+    element->createWidget();
+    auto* widget = dynamic_cast<RecordingWidget*>(element->getWidget());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->themed);
+    element->release();
 }
 
 } // namespace

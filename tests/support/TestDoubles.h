@@ -84,7 +84,8 @@ public:
 };
 
 // Fonts are made from their description as a family name, so "Courier New:14" names the family
-// "Courier New:14"; a description listed in failingFont makes newFont throw 510.
+// "Courier New:14"; a description listed in failingFont makes newFont throw 510. With
+// refusesImages set newImage makes none.
 class TestFactory : public Factory {
 public:
     // Wires the toolkit modules before the base runs their factory hooks; answers the services.
@@ -95,12 +96,15 @@ public:
     std::int32_t coreVersion = 0x60202;
     std::int32_t platformVersion = 0x10000;
     const char* failingFont = nullptr;
+    bool refusesImages = false;
 
     std::int32_t getVersion(bool core) const override {
         return core ? coreVersion : platformVersion;
     }
     UIFont* newFont(const QvCore::Array& arguments) override;
-    UIImage* newImage(const QvCore::Array&) override { return new TestImage(); }
+    UIImage* newImage(const QvCore::Array&) override {
+        return refusesImages ? nullptr : new TestImage();
+    }
     UIBrush* newBrush(const QvCore::Array& arguments) override { return new TestBrush(arguments); }
     UIPen* newPen(const QvCore::Array& arguments) override { return new TestPen(arguments); }
     QvCore::LiveObject* findPlatformWindow(const QvCore::String&, const QvCore::String&) override {
