@@ -29,20 +29,7 @@ std::string text(const QvCore::Variant& value) {
     return std::to_string(first) + "," + std::to_string(second);
 }
 
-class GeometryPropertiesTest : public PropertyComponentFixture {
-protected:
-    void SetUp() override {
-        PropertyComponentFixture::SetUp();
-        window = newDialog();
-        button = addChild(*window, "button");
-    }
-    void TearDown() override {
-        window->release();
-        PropertyComponentFixture::TearDown();
-    }
-    TestWindow* window = nullptr;
-    ControlElement* button = nullptr;
-};
+using GeometryPropertiesTest = DialogWithButtonFixture;
 
 TEST_F(GeometryPropertiesTest, SizesStayBetweenTheLimitsInBothOrders) {
     struct Put {

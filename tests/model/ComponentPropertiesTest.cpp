@@ -11,20 +11,7 @@ namespace Trelis {
 
 namespace {
 
-class ComponentPropertiesTest : public PropertyComponentFixture {
-protected:
-    void SetUp() override {
-        PropertyComponentFixture::SetUp();
-        window = newDialog();
-        button = addChild(*window, "button");
-    }
-    void TearDown() override {
-        window->release();
-        PropertyComponentFixture::TearDown();
-    }
-    TestWindow* window = nullptr;
-    ControlElement* button = nullptr;
-};
+using ComponentPropertiesTest = DialogWithButtonFixture;
 
 QvCore::Variant array(std::initializer_list<QvCore::Variant> items) {
     return QvCore::Variant(QvCore::Array(items));

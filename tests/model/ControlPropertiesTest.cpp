@@ -11,23 +11,12 @@ namespace Trelis {
 
 namespace {
 
-class ControlPropertiesTest : public PropertyComponentFixture {
+class ControlPropertiesTest : public DialogWithButtonFixture {
 protected:
-    void SetUp() override {
-        PropertyComponentFixture::SetUp();
-        window = newDialog();
-        button = addChild(*window, "button");
-    }
-    void TearDown() override {
-        window->release();
-        PropertyComponentFixture::TearDown();
-    }
     int notify(ElementBase& element, const QvCore::Array& args) {
         QvCore::Variant result;
         return element.call(kWzProperty_Notify, args, result);
     }
-    TestWindow* window = nullptr;
-    ControlElement* button = nullptr;
 };
 
 TEST_F(ControlPropertiesTest, ShortcutKeysAreKeyNames) {

@@ -10,24 +10,13 @@ namespace Trelis {
 
 namespace {
 
-class DisplayPropertiesTest : public PropertyComponentFixture {
+class DisplayPropertiesTest : public DialogWithButtonFixture {
 protected:
-    void SetUp() override {
-        PropertyComponentFixture::SetUp();
-        window = newDialog();
-        button = addChild(*window, "button");
-    }
-    void TearDown() override {
-        window->release();
-        PropertyComponentFixture::TearDown();
-    }
     QvCore::Variant call(ElementBase& element, std::uint32_t id, int expectedCode = 0) {
         QvCore::Variant result("not set");
         EXPECT_EQ(element.call(id, QvCore::Array(), result), expectedCode);
         return result;
     }
-    TestWindow* window = nullptr;
-    ControlElement* button = nullptr;
 };
 
 TEST_F(DisplayPropertiesTest, ShowAnswersZeroAndHideUndefined) {

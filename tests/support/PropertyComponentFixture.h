@@ -140,4 +140,20 @@ protected:
     QvCore::Error error;
 };
 
+// A dialog holding one button: the subject of most member tests.
+class DialogWithButtonFixture : public PropertyComponentFixture {
+protected:
+    void SetUp() override {
+        PropertyComponentFixture::SetUp();
+        window = newDialog();
+        button = addChild(*window, "button");
+    }
+    void TearDown() override {
+        window->release();
+        PropertyComponentFixture::TearDown();
+    }
+    TestWindow* window = nullptr;
+    ControlElement* button = nullptr;
+};
+
 } // namespace Trelis
