@@ -3,6 +3,7 @@
 
 #include "core/Ostrel_ResourceNameService.h"
 #include "core/Ostrel_UIFont.h"
+#include "core/Ostrel_UIImage.h"
 #include "elements/WindowElement.h"
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
@@ -24,7 +25,9 @@ const PlatformMessage kPlatformMessages[] = {
 
 // The Window prototype has no widget creator until the platform window exists: its statics
 // work, and making a window fails cleanly.
-QvCore::LiveObject* newWindowPrototype() { return new WindowElement(nullptr); }
+QvCore::LiveObject* newWindowPrototype() {
+    return new WindowElement(nullptr);
+}
 
 // FIXME: each element kind plugs in the maker of its prototype, constructed with the widget
 // creator named beside its row (the window's is OstrelWindow::newWidget).
@@ -80,19 +83,23 @@ Ostrel_TrelisFactory* Ostrel_TrelisFactory::getPlatformInstance() {
     return dynamic_cast<Ostrel_TrelisFactory*>(Factory::getInstance());
 }
 
+Ostrel_ResourceNameService* Ostrel_TrelisFactory::getPlatformService() {
+    Ostrel_TrelisFactory* factory = getPlatformInstance();
+    return factory ? factory->getPlatformResourceService() : nullptr;
+}
+
 // ---- Value objects ----
 
-// Bad arguments throw; the global object's newFont reports them.
+// Bad arguments throw; the global object's newFont and newImage report them.
 UIFont* Ostrel_TrelisFactory::newFont(const QvCore::Array& arguments) {
     return new Ostrel_UIFont(arguments);
 }
 
-// FIXME: images, brushes and pens wait for their platform classes. Until then the global
-// object's newImage reports that no platform object exists.
-UIImage* Ostrel_TrelisFactory::newImage(const QvCore::Array&) {
-    return nullptr;
+UIImage* Ostrel_TrelisFactory::newImage(const QvCore::Array& arguments) {
+    return new Ostrel_UIImage(arguments);
 }
 
+// FIXME: brushes and pens wait for their platform classes.
 UIBrush* Ostrel_TrelisFactory::newBrush(const QvCore::Array&) {
     return nullptr;
 }

@@ -50,6 +50,9 @@ public:
 
     // The factory singleton when it is the platform's, else null.
     static Ostrel_TrelisFactory* getPlatformInstance();
+    // The started platform's resource-name service, else null. Platform objects that a script
+    // can keep past exit fetch it each time they use it.
+    static Ostrel_ResourceNameService* getPlatformService();
 
 private:
     Ostrel_FrameworkInfo mFrameworkInfo;
