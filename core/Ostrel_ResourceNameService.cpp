@@ -2,6 +2,7 @@
 #include "core/Ostrel_ResourceNameService.h"
 
 #include "inkrig/Supplier.h"
+#include "win32/Gdiplus.h"
 #include "win32/Resources.h"
 
 #include <algorithm>
@@ -96,6 +97,15 @@ HICON Ostrel_ResourceNameService::loadIcon(const QvCore::String& name) const {
     ResourceRecord entry;
     if (!lookup(name, entry)) return nullptr;
     return LoadIconW(moduleOf(entry), resourceIdOf(entry));
+}
+
+std::unique_ptr<Gdiplus::Bitmap>
+Ostrel_ResourceNameService::loadBitmap(const QvCore::String& name) const {
+    ResourceRecord entry;
+    if (!lookup(name, entry)) return nullptr;
+    const LPCWSTR type = probeResourceType(entry, kResourceTypes, int(std::size(kResourceTypes)));
+    if (type != RT_BITMAP) return nullptr;
+    return std::make_unique<Gdiplus::Bitmap>(moduleOf(entry), resourceIdOf(entry));
 }
 
 } // namespace Trelis

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace Gdiplus {
+class Bitmap;
+}
+
 namespace inkrig {
 class SupplierInterface;
 }
@@ -37,6 +41,9 @@ public:
     virtual std::unique_ptr<std::uint8_t[]> getResourceData(const QvCore::String& name,
                                                             unsigned& size) const;
     virtual HICON loadIcon(const QvCore::String& name) const;
+    // The bitmap resource of the name as a GDI+ bitmap; null when the name's first image
+    // resource is no bitmap. A bitmap that could not be read has a failed last status.
+    virtual std::unique_ptr<Gdiplus::Bitmap> loadBitmap(const QvCore::String& name) const;
     // The first type of the list that holds the entry's resource, or null.
     LPCWSTR probeResourceType(const ResourceRecord& entry, const LPCWSTR* types, int count) const;
 

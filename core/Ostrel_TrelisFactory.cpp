@@ -2,7 +2,10 @@
 #include "core/Ostrel_TrelisFactory.h"
 
 #include "core/Ostrel_ResourceNameService.h"
+#include "core/Ostrel_UIBrush.h"
 #include "core/Ostrel_UIFont.h"
+#include "core/Ostrel_UIImage.h"
+#include "core/Ostrel_UIPen.h"
 #include "elements/ButtonElement.h"
 #include "elements/CheckboxElement.h"
 #include "elements/EditTextElement.h"
@@ -16,6 +19,7 @@
 #include "elements/SliderElement.h"
 #include "elements/StaticTextElement.h"
 #include "elements/WindowElement.h"
+#include "model/UIColorSource.h"
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
 
@@ -93,25 +97,45 @@ Ostrel_TrelisFactory* Ostrel_TrelisFactory::getPlatformInstance() {
     return dynamic_cast<Ostrel_TrelisFactory*>(Factory::getInstance());
 }
 
+Ostrel_ResourceNameService* Ostrel_TrelisFactory::getPlatformService() {
+    Ostrel_TrelisFactory* factory = getPlatformInstance();
+    return factory ? factory->getPlatformResourceService() : nullptr;
+}
+
+bool Ostrel_TrelisFactory::hostColorIdOf(const UIColorSource& source, unsigned& id) {
+    UIWidgetGraphicsInterface::Color color;
+    Ostrel_ResourceNameService* service = getPlatformService();
+    if (!service || !source.getColor(color)) return false;
+    id = service->themeColorId(color.red, color.green, color.blue, color.alpha);
+    return true;
+}
+
 // ---- Value objects ----
 
-// Bad arguments throw; the global object's newFont reports them.
+// Bad arguments throw; the callers (the global object's newFont and newImage, the graphics
+// object's newBrush and newPen) report them.
 UIFont* Ostrel_TrelisFactory::newFont(const QvCore::Array& arguments) {
     return new Ostrel_UIFont(arguments);
 }
 
-// FIXME: images, brushes and pens wait for their platform classes. Until then the global
-// object's newImage reports that no platform object exists.
-UIImage* Ostrel_TrelisFactory::newImage(const QvCore::Array&) {
-    return nullptr;
+UIImage* Ostrel_TrelisFactory::newImage(const QvCore::Array& arguments) {
+    return new Ostrel_UIImage(arguments);
 }
 
-UIBrush* Ostrel_TrelisFactory::newBrush(const QvCore::Array&) {
-    return nullptr;
+UIBrush* Ostrel_TrelisFactory::newBrush(const QvCore::Array& arguments) {
+    return new Ostrel_UIBrush(arguments);
 }
 
-UIPen* Ostrel_TrelisFactory::newPen(const QvCore::Array&) {
-    return nullptr;
+UIBrush* Ostrel_TrelisFactory::newBrush(int themeColorID) {
+    return new Ostrel_UIBrush(themeColorID);
+}
+
+UIPen* Ostrel_TrelisFactory::newPen(const QvCore::Array& arguments) {
+    return new Ostrel_UIPen(arguments);
+}
+
+UIPen* Ostrel_TrelisFactory::newPen(int themeColorID, double width) {
+    return new Ostrel_UIPen(themeColorID, width);
 }
 
 } // namespace Trelis

@@ -11,6 +11,7 @@
 namespace Trelis {
 
 class Ostrel_ResourceNameService;
+class UIColorSource;
 
 // The one platform factory, created by the entry object's start and deleted by its exit. It
 // does not own the resource-name service; it embeds the platform description. The texts of
@@ -40,7 +41,9 @@ public:
     UIFont* newFont(const QvCore::Array& arguments) override;
     UIImage* newImage(const QvCore::Array& arguments) override;
     UIBrush* newBrush(const QvCore::Array& arguments) override;
+    UIBrush* newBrush(int themeColorID) override;
     UIPen* newPen(const QvCore::Array& arguments) override;
+    UIPen* newPen(int themeColorID, double width) override;
     QvCore::LiveObject* findPlatformWindow(const QvCore::String&, const QvCore::String&) override {
         return nullptr;
     }
@@ -50,6 +53,12 @@ public:
 
     // The factory singleton when it is the platform's, else null.
     static Ostrel_TrelisFactory* getPlatformInstance();
+    // The started platform's resource-name service, else null. Platform objects that a script
+    // can keep past exit fetch it each time they use it.
+    static Ostrel_ResourceNameService* getPlatformService();
+    // The host theme colour id of the object's explicit colour; false without one, or while no
+    // platform is started.
+    static bool hostColorIdOf(const UIColorSource& source, unsigned& id);
 
 private:
     Ostrel_FrameworkInfo mFrameworkInfo;

@@ -16,8 +16,7 @@ constexpr int kInterfaceFontId = 0;
 
 // The host's interface font, null while the toolkit has no drawing supplier.
 inkrig::FontP interfaceFont() {
-    Ostrel_TrelisFactory* factory = Ostrel_TrelisFactory::getPlatformInstance();
-    Ostrel_ResourceNameService* service = factory ? factory->getPlatformResourceService() : nullptr;
+    Ostrel_ResourceNameService* service = Ostrel_TrelisFactory::getPlatformService();
     inkrig::SupplierInterface* supplier = service ? service->osSupplier() : nullptr;
     if (!supplier) return nullptr;
     return supplier->NewFont(moxui::ui::GetFontName(kInterfaceFontId), 0,

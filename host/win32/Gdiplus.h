@@ -1,4 +1,5 @@
-// Gdiplus.h: GDI+ bitmaps made from icons, their size and pixel format, and locked pixel access.
+// Gdiplus.h: GDI+ bitmaps made from icons and bitmap resources, their size and pixel format, and
+// locked pixel access.
 #pragma once
 
 #include "win32/WinTypes.h"
@@ -42,6 +43,12 @@ struct BitmapData {
 class Bitmap {
 public:
     explicit Bitmap(HICON icon);
+    // A bitmap holding the pixels of a module's bitmap resource (RT_BITMAP: a device-independent
+    // bitmap without its file header), rows top down. Only uncompressed 24- and 32-bit bitmaps
+    // are read (PixelFormat24bppRGB, PixelFormat32bppRGB). Any other kind, a missing resource, a
+    // header cut short or pixel rows beyond the resource's bytes give a bitmap whose last status
+    // is InvalidParameter and whose size is 0 by 0.
+    Bitmap(HINSTANCE module, const WCHAR* bitmapName);
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 

@@ -1,6 +1,6 @@
 // Ostrel_ResourceNameServiceTest.cpp: module resources by name, the built-in icons and the theme
 // colour ids of the platform's resource-name service.
-#include "EntryObjectFixture.h"
+#include "support/EntryObjectFixture.h"
 
 #include "core/Ostrel_ResourceNameService.h"
 #include "core/Ostrel_TrelisFactory.h"

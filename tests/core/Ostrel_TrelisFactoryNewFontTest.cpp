@@ -1,6 +1,6 @@
 // Ostrel_TrelisFactoryNewFontTest.cpp: the started toolkit's newFont and application fonts make
 // platform fonts from their descriptions, and report bad descriptions.
-#include "EntryObjectFixture.h"
+#include "support/EntryObjectFixture.h"
 
 #include "core/Ostrel_UIFont.h"
 #include "qvcore/Error.h"

@@ -1,5 +1,5 @@
 // Ostrel_TrelisFactoryTest.cpp: the platform factory's element classes, messages and description.
-#include "EntryObjectFixture.h"
+#include "support/EntryObjectFixture.h"
 
 #include "core/Ostrel_FrameworkInfo.h"
 #include "core/Ostrel_ResourceNameService.h"

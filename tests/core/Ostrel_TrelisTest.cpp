@@ -1,5 +1,5 @@
 // Ostrel_TrelisTest.cpp: start and exit of the entry object, its records and its theme colours.
-#include "EntryObjectFixture.h"
+#include "support/EntryObjectFixture.h"
 
 #include "core/Ostrel_ResourceNameService.h"
 #include "core/Ostrel_TrelisFactory.h"

@@ -1,6 +1,6 @@
 // Ostrel_UIFontTest.cpp: measuring in the host interface font (11 points: every code unit 5.5
 // wide, one line ceil(8.25) + ceil(2.75) = 12 high, a wrapped line 11).
-#include "EntryObjectFixture.h"
+#include "support/EntryObjectFixture.h"
 
 #include "core/Ostrel_UIFont.h"
 

@@ -1,6 +1,6 @@
 // ScriptAccessTest.cpp: a script engine sees the started toolkit's global object, as trelis-host
 // runs scripts.
-#include "EntryObjectFixture.h"
+#include "support/EntryObjectFixture.h"
 
 #include "qvcore/Error.h"
 #include "qvscript/Engine.h"

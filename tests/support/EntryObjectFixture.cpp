@@ -1,5 +1,5 @@
 // EntryObjectFixture.cpp: the world reset and the entry object around each test.
-#include "EntryObjectFixture.h"
+#include "support/EntryObjectFixture.h"
 
 #include "driver/World.h"
 #include "qvcore/Error.h"

@@ -1,0 +1,11 @@
+// UI_RadioButton.h: the host radio button.
+#pragma once
+
+#include "moxui/controls/UI_ControlView.h"
+
+namespace moxui::controls {
+
+// Only the node type so far: the widgets hand these nodes to one another by counted reference.
+class UI_RadioButton : public UI_ControlView {};
+
+} // namespace moxui::controls

@@ -1,0 +1,11 @@
+// UI_TextButton.h: the host push button.
+#pragma once
+
+#include "moxui/controls/UI_ControlView.h"
+
+namespace moxui::controls {
+
+// Only the node type so far: the widgets hand these nodes to one another by counted reference.
+class UI_TextButton : public UI_ControlView {};
+
+} // namespace moxui::controls
