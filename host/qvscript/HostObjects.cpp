@@ -141,6 +141,7 @@ QvCore::LiveObject* HostObjects::toLiveObject(duk_context* ctx, duk_idx_t idx) {
 }
 
 void HostObjects::releaseAll() {
+    mScriptMembers.deleteAll();
     releasePending();
     for (auto& entry : mRecords) {
         HostRecord& record = *entry.second;
@@ -258,9 +259,13 @@ duk_ret_t HostObjects::trapSet(duk_context* ctx) {
     QvCore::String name = ScriptText::get(ctx, 1);
     QvCore::Variant keep(object);
     QvCore::Variant value = ValueBridge::get(ctx, state, 2);
+    std::uint32_t id = 0;
+    const bool adds = object->getIDForName(name, id, QvCore::kLookupOnly) != 0;
     QvCore::Error error;
     int code = object->put(name, value, &error);
     if (code != 0) ScriptErrors::throwCode(ctx, code, error, name);
+    if (adds && object->getIDForName(name, id, QvCore::kLookupOnly) == 0)
+        self.mScriptMembers.add(*object, id);
     duk_push_true(ctx);
     return 1;
 }

@@ -1,6 +1,8 @@
 // HostObjects.h: live objects, registered classes and foreign callables as script objects.
 #pragma once
 
+#include "qvscript/ScriptMembers.h"
+
 #include "qvcore/LiveObject.h"
 #include "qvcore/ScriptObject.h"
 #include "qvcore/String.h"
@@ -70,7 +72,8 @@ public:
     // Releases what freed records let go of since the last call. The engine calls this where no
     // Duktape allocation runs: when a protected call has returned and when a host call begins.
     void releasePending();
-    // Releases every live object and foreign function held; records stay known but inert.
+    // Deletes the members scripts added to live objects, then releases every live object and
+    // foreign function held; records stay known but inert.
     void releaseAll();
 
 private:
@@ -105,6 +108,7 @@ private:
     std::unordered_map<void*, HostRecord*> mByHeapObject;
     std::unordered_map<QvCore::String, HostRecord*> mClasses;
     std::unordered_map<std::uint32_t, int> mMethods; // member id -> pinned method function
+    ScriptMembers mScriptMembers;
     std::vector<QvCore::LiveObject*> mPendingObjects;
     std::vector<QvCore::ScriptObject*> mPendingForeign;
     std::size_t mCollectAt = kFirstCollection;
