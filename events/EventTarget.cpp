@@ -141,6 +141,9 @@ int EventTarget::call(QvCore::LiveObject& owner, std::uint32_t id, const QvCore:
         if (!event) return 0;
         QvCore::Variant keep(object); // the listeners may drop the script's reference
         const int code = event->dispatch(owner, error);
+        // A listener's "not mine" must not read as this component's: the routing would pass
+        // the call on and lose the listener's error.
+        if (code == QvCore::kErrNotHandled) return QvCore::kErrGeneral;
         if (code != 0) return code;
         result = QvCore::Variant(!event->isDefaultPrevented());
         return 0;

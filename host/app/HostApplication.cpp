@@ -12,6 +12,7 @@
 #include "qvcore/String.h"
 #include "qvcore/Variant.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -21,7 +22,11 @@ namespace TrelisHost {
 
 namespace {
 
+// False for anything that is not a readable file, a folder included (whose stream opens, then
+// fails on the first read).
 bool readFile(const std::string& path, std::string& text) {
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(path, code)) return false;
     std::ifstream file(path, std::ios::binary);
     if (!file) return false;
     text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -103,12 +108,10 @@ int HostApplication::runScript(const std::string& source, ToolkitSession& toolki
     installArguments(engine, mOptions.scriptArguments);
     if (!toolkit.start()) return kToolkitFailure;
 
-    QvCore::Variant result;
     QvCore::Error error;
     QvCore::String path = QvCore::String::fromUTF8(mOptions.scriptPath);
-    if (engine.evaluate(QvCore::String::fromUTF8(source), QvCore::Variant(), result, &error,
-                        path) == 0)
-        return 0;
+    // The completion value is of no use here: it is not converted.
+    if (engine.execute(QvCore::String::fromUTF8(source), &error, path) == 0) return 0;
     const QvScript::ScriptFailure& failure = engine.getLastFailure();
     QvCore::String file = failure.fileName.isEmpty() ? path : failure.fileName;
     mErrors << file.toUTF8() << ':' << failure.line << ": " << failure.message.toUTF8() << '\n';

@@ -100,6 +100,16 @@ int Engine::evaluate(const QvCore::String& text, const QvCore::Variant& thisObje
                      QvCore::Variant& result, QvCore::Error* error,
                      const QvCore::String& fileName) {
     result.clear();
+    return run(text, thisObject, &result, error, fileName);
+}
+
+int Engine::execute(const QvCore::String& text, QvCore::Error* error,
+                    const QvCore::String& fileName) {
+    return run(text, QvCore::Variant(), nullptr, error, fileName);
+}
+
+int Engine::run(const QvCore::String& text, const QvCore::Variant& thisObject,
+                QvCore::Variant* result, QvCore::Error* error, const QvCore::String& fileName) {
     if (!mState) return refuse(error, mLastFailure);
     EngineState& state = *mState;
     bool ok = state.protect([&](duk_context* ctx) {
@@ -112,7 +122,7 @@ int Engine::evaluate(const QvCore::String& text, const QvCore::Variant& thisObje
         else
             ValueBridge::push(ctx, state, thisObject);
         duk_call_method(ctx, 0);
-        result = ValueBridge::get(ctx, state, -1);
+        if (result) *result = ValueBridge::get(ctx, state, -1);
     });
     if (!ok) return state.recordFailure(state.getContext(), error);
     duk_pop(state.getContext());

@@ -67,6 +67,10 @@ public:
     int evaluate(const QvCore::String& text, const QvCore::Variant& thisObject,
                  QvCore::Variant& result, QvCore::Error* error,
                  const QvCore::String& fileName = QvCore::String());
+    // Runs text as a program with the global object as `this`, for its effects only: the
+    // completion value is not converted. 0, or a code as for evaluate.
+    int execute(const QvCore::String& text, QvCore::Error* error,
+                const QvCore::String& fileName = QvCore::String());
     // Calls a function value of this engine (or any other callable script value) with `this`
     // and arguments; 24 when the value cannot be called.
     int call(const QvCore::Variant& function, const QvCore::Variant& thisObject,
@@ -86,6 +90,9 @@ public:
 private:
     friend class EngineState;
     void unlink();
+    // evaluate and execute; the completion value is converted into result unless it is null.
+    int run(const QvCore::String& text, const QvCore::Variant& thisObject, QvCore::Variant* result,
+            QvCore::Error* error, const QvCore::String& fileName);
 
     QvCore::String mName;
     std::unique_ptr<EngineState> mState;

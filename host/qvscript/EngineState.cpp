@@ -55,9 +55,11 @@ struct EngineState::Allocator {
     }
     static void free(void* udata, void* pointer) {
         if (!pointer) return;
+        auto* self = static_cast<Allocator*>(udata);
         auto* header = static_cast<BlockHeader*>(pointer) - 1;
-        static_cast<Allocator*>(udata)->used -= header->size;
+        self->used -= header->size;
         std::free(header);
+        self->state->getHostObjects().forgetFreed(pointer);
     }
     void* resize(void* pointer, std::size_t size) {
         BlockHeader* header = pointer ? static_cast<BlockHeader*>(pointer) - 1 : nullptr;
@@ -139,18 +141,17 @@ EngineState& EngineState::of(duk_context* ctx) {
 
 int EngineState::pin(duk_context* ctx, duk_idx_t idx) {
     idx = duk_normalize_index(ctx, idx);
-    int slot;
-    if (!mFreeSlots.empty()) {
-        slot = mFreeSlots.back();
-        mFreeSlots.pop_back();
-    } else {
-        slot = mNextSlot++;
-    }
+    const int slot = mFreeSlots.empty() ? mNextSlot : mFreeSlots.back();
     duk_push_global_stash(ctx);
     duk_get_prop_string(ctx, -1, kPinsKey);
     duk_dup(ctx, idx);
     duk_put_prop_index(ctx, -2, static_cast<duk_uarridx_t>(slot));
     duk_pop_2(ctx);
+    // Taken only now: a store that failed for lack of memory leaves the slot free.
+    if (mFreeSlots.empty())
+        ++mNextSlot;
+    else
+        mFreeSlots.pop_back();
     return slot;
 }
 

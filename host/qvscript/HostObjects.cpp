@@ -60,10 +60,13 @@ void HostObjects::install(duk_context* ctx) {
 
 // ---- Records ----
 
-HostRecord* HostObjects::newRecord(HostRecord::Kind kind) {
-    auto record = std::make_unique<HostRecord>();
-    record->kind = kind;
+HostRecord* HostObjects::registerRecord(std::unique_ptr<HostRecord> record) {
     HostRecord* pointer = record.get();
+    if (pointer->heapObject) mByHeapObject.emplace(pointer->heapObject, pointer);
+    if (pointer->kind == HostRecord::Kind::Instance) mInstances.emplace(pointer->object, pointer);
+    if (pointer->kind == HostRecord::Kind::Class) mClasses.emplace(pointer->className, pointer);
+    if (pointer->object) pointer->object->addRef();
+    if (pointer->foreign) pointer->foreign->addRef();
     mRecords.emplace(pointer, std::move(record));
     return pointer;
 }
@@ -74,7 +77,14 @@ void HostObjects::deleteRecord(HostRecord* record) {
         mPendingObjects.push_back(record->object);
     }
     if (record->foreign) mPendingForeign.push_back(record->foreign);
+    if (record->heapObject) mByHeapObject.erase(record->heapObject);
     mRecords.erase(record);
+}
+
+void HostObjects::forgetFreed(void* pointer) {
+    if (mByHeapObject.empty()) return;
+    auto found = mByHeapObject.find(pointer);
+    if (found != mByHeapObject.end()) deleteRecord(found->second);
 }
 
 void HostObjects::releasePending() {
@@ -131,6 +141,7 @@ QvCore::LiveObject* HostObjects::toLiveObject(duk_context* ctx, duk_idx_t idx) {
 }
 
 void HostObjects::releaseAll() {
+    mScriptMembers.deleteAll();
     releasePending();
     for (auto& entry : mRecords) {
         HostRecord& record = *entry.second;
@@ -140,16 +151,7 @@ void HostObjects::releaseAll() {
         record.foreign = nullptr;
     }
     mInstances.clear();
-}
-
-duk_ret_t HostObjects::finalizeRecord(duk_context* ctx) {
-    EngineState& state = EngineState::of(ctx);
-    if (state.isClosing()) return 0; // releaseAll has run
-    HostObjects& self = state.getHostObjects();
-    HostRecord* record = self.recordAt(ctx, 0);
-    duk_del_prop_string(ctx, 0, kRecordKey);
-    if (record) self.deleteRecord(record);
-    return 0;
+    mByHeapObject.clear();
 }
 
 // ---- Live objects ----
@@ -162,7 +164,7 @@ void HostObjects::pushLiveObject(duk_context* ctx, QvCore::LiveObject* object) {
     duk_require_stack(ctx, 6);
     auto found = mInstances.find(object);
     if (found != mInstances.end()) {
-        duk_push_heapptr(ctx, found->second->target);
+        duk_push_heapptr(ctx, found->second->heapObject);
         duk_get_prop_string(ctx, -1, kProxyKey);
         duk_remove(ctx, -2);
         return;
@@ -179,16 +181,14 @@ void HostObjects::pushLiveObject(duk_context* ctx, QvCore::LiveObject* object) {
     duk_push_proxy(ctx, 0);
     duk_dup(ctx, -1);
     duk_put_prop_string(ctx, target, kProxyKey); // the pair keeps itself alive while reachable
-    duk_push_c_function(ctx, &finalizeRecord, 1);
-    duk_set_finalizer(ctx, target);
 
-    HostRecord* record = newRecord(HostRecord::Kind::Instance);
-    object->addRef();
+    auto record = std::make_unique<HostRecord>();
+    record->kind = HostRecord::Kind::Instance;
     record->object = object;
-    record->target = duk_get_heapptr(ctx, target);
-    mInstances.emplace(object, record);
-    duk_push_pointer(ctx, record);
+    record->heapObject = duk_get_heapptr(ctx, target);
+    duk_push_pointer(ctx, record.get());
     duk_put_prop_string(ctx, target, kRecordKey);
+    registerRecord(std::move(record));
     duk_remove(ctx, target);
 }
 
@@ -259,9 +259,13 @@ duk_ret_t HostObjects::trapSet(duk_context* ctx) {
     QvCore::String name = ScriptText::get(ctx, 1);
     QvCore::Variant keep(object);
     QvCore::Variant value = ValueBridge::get(ctx, state, 2);
+    std::uint32_t id = 0;
+    const bool adds = object->getIDForName(name, id, QvCore::kLookupOnly) != 0;
     QvCore::Error error;
     int code = object->put(name, value, &error);
     if (code != 0) ScriptErrors::throwCode(ctx, code, error, name);
+    if (adds && object->getIDForName(name, id, QvCore::kLookupOnly) == 0)
+        self.mScriptMembers.add(*object, id);
     duk_push_true(ctx);
     return 1;
 }
@@ -389,14 +393,15 @@ void HostObjects::syncClasses(duk_context* ctx) {
         duk_idx_t target = duk_push_c_function(ctx, &construct, DUK_VARARGS);
         ScriptText::push(ctx, name);
         duk_put_prop_string(ctx, target, kClassKey);
-        HostRecord* record = newRecord(HostRecord::Kind::Class);
+        auto record = std::make_unique<HostRecord>();
+        record->kind = HostRecord::Kind::Class;
         record->className = name;
-        mClasses.emplace(name, record);
-        duk_push_pointer(ctx, record);
+        duk_push_pointer(ctx, record.get());
         duk_put_prop_string(ctx, target, kRecordKey);
         mState.pushPinned(ctx, mHandlerSlot);
         duk_push_proxy(ctx, 0);
         record->pinSlot = mState.pin(ctx, -1);
+        registerRecord(std::move(record));
         duk_put_prop(ctx, -3); // global[name] = constructor
     }
     duk_pop(ctx);
@@ -428,13 +433,13 @@ void HostObjects::dropClass(duk_context* ctx, const QvCore::String& className) {
 
 void HostObjects::pushForeign(duk_context* ctx, QvCore::ScriptObject* function) {
     duk_idx_t wrapper = duk_push_c_function(ctx, &callForeign, DUK_VARARGS);
-    duk_push_c_function(ctx, &finalizeRecord, 1);
-    duk_set_finalizer(ctx, wrapper);
-    HostRecord* record = newRecord(HostRecord::Kind::Foreign);
-    function->addRef();
+    auto record = std::make_unique<HostRecord>();
+    record->kind = HostRecord::Kind::Foreign;
     record->foreign = function;
-    duk_push_pointer(ctx, record);
+    record->heapObject = duk_get_heapptr(ctx, wrapper);
+    duk_push_pointer(ctx, record.get());
     duk_put_prop_string(ctx, wrapper, kRecordKey);
+    registerRecord(std::move(record));
 }
 
 duk_ret_t HostObjects::callForeign(duk_context* ctx) {

@@ -1,6 +1,8 @@
 // HostObjects.h: live objects, registered classes and foreign callables as script objects.
 #pragma once
 
+#include "qvscript/ScriptMembers.h"
+
 #include "qvcore/LiveObject.h"
 #include "qvcore/ScriptObject.h"
 #include "qvcore/String.h"
@@ -25,15 +27,19 @@ struct HostRecord {
     QvCore::LiveObject* object = nullptr;    // Instance
     QvCore::String className;                // Class
     QvCore::ScriptObject* foreign = nullptr; // Foreign
-    void* target = nullptr;                  // Instance: the proxy target, which leads to the proxy
-    int pinSlot = -1;                        // Class: the pinned constructor
+    // Instance: the proxy target, which leads to the proxy; Foreign: the wrapper function. The
+    // record ends when the heap frees this object.
+    void* heapObject = nullptr;
+    int pinSlot = -1; // Class: the pinned constructor
 };
 
 // Owned by the engine's state. Script objects that stand for live objects are proxies whose
 // traps route member access to the live object by name. While a live object's proxy is
 // reachable from scripts it stays the same proxy: the proxy and its target refer to each other,
-// the engine finds the target by the live object, and the target's finalizer (run once the pair
-// became unreachable) drops the record; the live object is released soon after.
+// and the engine finds the target by the live object. The record ends when the heap frees the
+// target (the engine's allocator reports every free), not through a finalizer: Duktape skips a
+// finalizer whose call fails for lack of memory, and frees the object anyway. The live object
+// is released soon after, at the next safe point.
 class HostObjects {
 public:
     // Proxy pairs are cycles, which only the mark-and-sweep collector frees; it runs whenever the
@@ -60,11 +66,14 @@ public:
     void syncClasses(duk_context* ctx);
     void dropClass(duk_context* ctx, const QvCore::String& className);
 
-    // Releases what finalizers let go of since the last call. Finalizers run inside Duktape's
-    // allocations, where C++ destructors must not run; the engine calls this when a protected
-    // call has returned.
+    // The heap freed the object at pointer: ends the record it belonged to. Runs inside Duktape's
+    // allocations, so it only does bookkeeping; releasePending lets go of the live object.
+    void forgetFreed(void* pointer);
+    // Releases what freed records let go of since the last call. The engine calls this where no
+    // Duktape allocation runs: when a protected call has returned and when a host call begins.
     void releasePending();
-    // Releases every live object and foreign function held; records stay known but inert.
+    // Deletes the members scripts added to live objects, then releases every live object and
+    // foreign function held; records stay known but inert.
     void releaseAll();
 
 private:
@@ -76,7 +85,6 @@ private:
     static duk_ret_t callMethod(duk_context* ctx);
     static duk_ret_t construct(duk_context* ctx);
     static duk_ret_t callForeign(duk_context* ctx);
-    static duk_ret_t finalizeRecord(duk_context* ctx);
     static duk_ret_t liveToString(duk_context* ctx);
 
     HostRecord* recordAt(duk_context* ctx, duk_idx_t idx); // validated, or null
@@ -89,14 +97,18 @@ private:
     void pushMethod(duk_context* ctx, std::uint32_t id);
     void pushFallbackObject(duk_context* ctx, HostRecord& record);
     void pushFallback(duk_context* ctx, HostRecord& record, duk_idx_t keyIdx);
-    HostRecord* newRecord(HostRecord::Kind kind);
+    // Records are registered only once everything Duktape had to allocate for them exists, so
+    // that a failed allocation leaves the tables as they were.
+    HostRecord* registerRecord(std::unique_ptr<HostRecord> record);
     void deleteRecord(HostRecord* record);
 
     EngineState& mState;
     std::unordered_map<HostRecord*, std::unique_ptr<HostRecord>> mRecords;
     std::unordered_map<QvCore::LiveObject*, HostRecord*> mInstances;
+    std::unordered_map<void*, HostRecord*> mByHeapObject;
     std::unordered_map<QvCore::String, HostRecord*> mClasses;
     std::unordered_map<std::uint32_t, int> mMethods; // member id -> pinned method function
+    ScriptMembers mScriptMembers;
     std::vector<QvCore::LiveObject*> mPendingObjects;
     std::vector<QvCore::ScriptObject*> mPendingForeign;
     std::size_t mCollectAt = kFirstCollection;

@@ -282,6 +282,19 @@ TEST_F(EventDispatch, DuplicatesAreTheSameFunctionTypeCaptureAndEngine) {
               "true,false,true,true");
 }
 
+// A listener's code is the listener's error even when it is the runtime's "not mine" (2), which
+// the member routing would otherwise take for an answer of dispatchEvent itself.
+TEST_F(EventDispatch, AListenersCodeIsReportedAsTheListenersError) {
+    run("button.addEventListener('ping', function () {"
+        "    var e = new Error('listener failed'); e.number = 2; throw e; });");
+    // The runtime's text of code 2 around the listener's own message.
+    EXPECT_EQ(run("try { button.dispatchEvent(make('ping', true, true)); 'no error'; }"
+                  "catch (e) { e.number + ' ' + e.message; }")
+                  .toString()
+                  .toUTF8(),
+              "2 Error: listener failed is undefined");
+}
+
 TEST_F(EventDispatch, ArgumentChecksOfTheScriptMethods) {
     EXPECT_TRUE(run("button.addEventListener('ping') === undefined").getBoolean());
     EXPECT_TRUE(run("button.dispatchEvent({type: 'ping'}) === undefined").getBoolean());

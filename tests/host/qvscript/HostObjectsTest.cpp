@@ -112,6 +112,26 @@ TEST_F(HostObjectsTest, ObjectsTheScriptDropsAreReleasedAndShutdownReleasesTheRe
     EXPECT_EQ(TestItem::sLiving, before);
 }
 
+// A member a script adds can hold its own object; the engine's shutdown ends such cycles and
+// leaves the members it did not add.
+TEST_F(HostObjectsTest, MembersAScriptAddedGoWithItsEngine) {
+    int before = TestItem::sLiving;
+    engine->defineFunction("make",
+                           [](const QvCore::Array&, QvCore::Variant& result, QvCore::Error*) {
+                               result.adoptLiveObject(new TestItem());
+                               return 0;
+                           });
+    run("var a = make(), b = make(); a.self = a; a.other = b; b.back = [a, b];"
+        "item.self = item; item.label = 'kept'; item.value = item;");
+    engine->shutdown();
+    EXPECT_EQ(TestItem::sLiving, before);
+    QvCore::Variant value;
+    EXPECT_NE(item->get("self", value, nullptr), 0);
+    EXPECT_EQ(item->label, QvCore::String("kept"));
+    EXPECT_EQ(item->value.getLiveObject(), item); // a declared member stays
+    item->value.clear();
+}
+
 // ---- Classes ----
 
 class ClassesTest : public EngineTest {

@@ -58,6 +58,20 @@ TEST(EngineMemory, AllocationsBeyondTheLimitEndAsErrors) {
     EXPECT_EQ(result.getDouble(), 1000);
 }
 
+TEST_F(EngineTest, ExecuteLeavesTheCompletionValueUnconverted) {
+    const char* const kScripts[] = {
+        "Symbol('last');",
+        "var sparse = []; sparse[1e9] = 1; sparse;",
+        "var ring = []; ring.push(ring); ring;",
+    };
+    for (const char* script : kScripts) {
+        SCOPED_TRACE(script);
+        QvCore::Variant result;
+        EXPECT_NE(engine->evaluate(script, {}, result, nullptr), 0); // evaluate converts it
+        EXPECT_EQ(engine->execute(script, nullptr, "test.js"), 0);
+    }
+}
+
 TEST_F(EngineTest, HostObjectTrapsRefuseWhatTheyCannotServe) {
     Held<TestItem> item(new TestItem());
     put("item", QvCore::Variant(item.object));
@@ -87,7 +101,8 @@ TEST_F(EngineTest, InvokeRunsANamedMethodWithItsObject) {
         {manager, "size", QvCore::kErrNotAFunction},
         {manager, "missing", QvCore::kErrNotAFunction},
         {QvCore::Variant(1), "layout", QvCore::kErrNotAnObject},
-        {run("({ layout: function () { throw new Error('inside'); } })"), "layout", QvCore::kErrScript},
+        {run("({ layout: function () { throw new Error('inside'); } })"), "layout",
+         QvCore::kErrScript},
     };
     // clang-format on
     for (const Case& c : kCases) {
