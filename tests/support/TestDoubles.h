@@ -102,7 +102,11 @@ public:
     UIFont* newFont(const QvCore::Array& arguments) override;
     UIImage* newImage(const QvCore::Array&) override { return new TestImage(); }
     UIBrush* newBrush(const QvCore::Array& arguments) override { return new TestBrush(arguments); }
+    UIBrush* newBrush(int themeColorID) override { return new TestBrush(themeColorID); }
     UIPen* newPen(const QvCore::Array& arguments) override { return new TestPen(arguments); }
+    UIPen* newPen(int themeColorID, double width) override {
+        return new TestPen(themeColorID, width);
+    }
     QvCore::LiveObject* findPlatformWindow(const QvCore::String&, const QvCore::String&) override {
         return nullptr;
     }

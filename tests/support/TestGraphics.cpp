@@ -6,6 +6,8 @@
 #include "model/ErrorCodes.h"
 #include "model/RuntimeError.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Trelis {
@@ -53,6 +55,16 @@ void TestWidgetGState::measureString(const QvCore::String& text, double& width, 
                                      bool) {
     width = 6.0 * text.length();
     height = 12;
+}
+
+// ---- MeasuringFont ----
+
+void MeasuringFont::measureString(UIWidget*, const QvCore::String& text, double& width,
+                                  double& height, int wraps) {
+    const double unwrapped = 5.5 * text.length();
+    const double lines = wraps && width > 0 ? std::max(1.0, std::ceil(unwrapped / width)) : 1;
+    if (!wraps || width <= 0 || unwrapped < width) width = unwrapped;
+    height = 11.4 * lines;
 }
 
 // ---- RecordingGraphicsInterface ----

@@ -4,6 +4,7 @@
 
 #include "model/UIWidgetGState.h"
 #include "model/UIWidgetGraphicsInterface.h"
+#include "support/TestDoubles.h"
 #include "support/TestElements.h"
 
 #include <string>
@@ -22,6 +23,15 @@ public:
                        bool flag) override;
 
     float green = 0;
+};
+
+// A font whose text is 5.5 wide per code unit and 11.4 high; with a wrap width below that, it
+// breaks into lines as wide as the wrap width.
+class MeasuringFont : public TestFont {
+public:
+    MeasuringFont() : TestFont("Measured", "", 11) {}
+    void measureString(UIWidget*, const QvCore::String& text, double& width, double& height,
+                       int wraps) override;
 };
 
 // Records each call as one line of text, such as "fillPath move 0 0, line 10 10 brush 1 0 0 1".
