@@ -3,6 +3,8 @@
 
 #include "model/PropertyFlags.h"
 
+#include <iterator>
+
 namespace Trelis {
 
 namespace {
@@ -39,6 +41,8 @@ const QvCore::LivePropertyInfo DrawStateObject::kRows[] = {
     {"capsLockKeyPressed", kCapsLockKeyPressed, kFlagsReadOnly, nullptr},
     {}, // end of table
 };
+static_assert(std::size(DrawStateObject::kRows) == kCapsLockKeyPressed + 2,
+              "one row per member, then the end row");
 
 DrawStateObject::DrawStateObject(const Flags& flags, const KeyModifierState& modifiers,
                                  const KeyModeState& modes)

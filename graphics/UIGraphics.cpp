@@ -10,6 +10,8 @@
 #include "model/UIWidget.h"
 #include "qvcore/ErrorCodes.h"
 
+#include <iterator>
+
 namespace Trelis {
 
 namespace {
@@ -48,6 +50,8 @@ const QvCore::LivePropertyInfo UIGraphics::kRows[] = {
     {"measureString", kMeasureString, kFlagsUnlistedMethod, "number"},
     {}, // end of table
 };
+static_assert(std::size(UIGraphics::kRows) == UIGraphics::kStrokePath + 2,
+              "one row per member, then the end row");
 
 // ---- Creation and detachment ----
 

@@ -211,6 +211,22 @@ TEST_F(Graphics, DetachedFromAnInvalidatedOrDestroyedElementEveryMemberFails) {
     EXPECT_EQ(static_cast<UIGraphics*>(survivor.getLiveObject())->getOwner(), nullptr);
 }
 
+TEST_F(Graphics, EveryRowIsAnsweredUnderItsName) {
+    UIGraphics& graphics = graphicsOf(*button);
+    run("button.graphics.moveTo(0, 0);"); // so that currentPoint has a point
+    for (const QvCore::LivePropertyInfo* row = UIGraphics::kRows; row->name; ++row) {
+        SCOPED_TRACE(row->name);
+        std::uint32_t id = 0;
+        ASSERT_EQ(graphics.getIDForName(row->name, id, QvCore::kLookupOnly), 0);
+        EXPECT_EQ(id, row->id);
+        Variant value;
+        if ((row->flags & 7) == QvCore::kInfoMethod)
+            EXPECT_NE(graphics.call(id, Array(), value), QvCore::kErrNotAFunction);
+        else
+            EXPECT_EQ(graphics.get(id, value), 0);
+    }
+}
+
 TEST_F(Graphics, UnknownMembersAreNotTheirs) {
     Variant value;
     UIGraphics& graphics = graphicsOf(*button);
