@@ -1,8 +1,11 @@
-// GraphicsModule.cpp: the font and image members of the global object.
+// GraphicsModule.cpp: the font and image members of the global object, and the maker of the
+// elements' graphics objects.
 #include "graphics/GraphicsModule.h"
 
 #include "graphics/UIFont.h"
+#include "graphics/UIGraphics.h"
 #include "graphics/UIImage.h"
+#include "model/GraphicsObjectMaker.h"
 #include "model/TrelisBase.h"
 
 namespace Trelis {
@@ -12,6 +15,7 @@ namespace {
 int initGlobal(TrelisBase& global, QvCore::Error*) {
     UIFont::registerTrelisProperties(global);
     UIImage::registerTrelisProperties(global);
+    setGraphicsObjectMaker(&UIGraphics::newForElement);
     return 0;
 }
 

@@ -1,5 +1,5 @@
 // GraphicsModule.h: the share of graphics/ in the toolkit's start-up: the global object's font and
-// image members.
+// image members, and the elements' graphics objects.
 #pragma once
 
 #include "model/ToolkitModule.h"

@@ -3,19 +3,19 @@
 
 #include "graphics/UIFont.h"
 #include "model/PropertyFlags.h"
+#include "model/PropertyIds.h"
 #include "qvcore/ErrorCodes.h"
-#include "qvcore/FourCC.h"
 
 namespace Trelis {
 
 namespace {} // namespace
 
 const QvCore::LivePropertyInfo UIFontProperties::kRows[] = {
-    {"family", QvCore::fourCC("fmly"), kFlagsObjectReadOnly, nullptr},
-    {"name", QvCore::fourCC("name"), kFlagsObjectReadOnly, nullptr},
-    {"size", QvCore::fourCC("size"), kFlagsObjectReadOnly, nullptr},
-    {"style", QvCore::fourCC("styl"), kFlagsObjectReadOnly, nullptr},
-    {"substitute", QvCore::fourCC("subs"), kFlagsObjectReadOnly, nullptr},
+    {"family", kWzProperty_FontFamily, kFlagsObjectReadOnly, nullptr},
+    {"name", kWzProperty_Name, kFlagsObjectReadOnly, nullptr},
+    {"size", kWzProperty_Size, kFlagsObjectReadOnly, nullptr},
+    {"style", kWzProperty_FontStyle, kFlagsObjectReadOnly, nullptr},
+    {"substitute", kWzProperty_FontSubstitute, kFlagsObjectReadOnly, nullptr},
     {}, // end of table
 };
 
@@ -24,11 +24,11 @@ int UIFontProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore::
     const auto* font = static_cast<const UIFont*>(object.getAs(UIFont::kInterfaceID));
     if (!font) return setError(QvCore::kErrBadArgument, id, error);
     switch (id) {
-    case QvCore::fourCC("fmly"):
-    case QvCore::fourCC("name"): value = font->getFontName(); return 0;
-    case QvCore::fourCC("size"): value = font->getFontSize(); return 0;
-    case QvCore::fourCC("styl"): value = font->getFontStyle(); return 0;
-    case QvCore::fourCC("subs"): value = font->getFontSubstituteName(); return 0;
+    case kWzProperty_FontFamily:
+    case kWzProperty_Name: value = font->getFontName(); return 0;
+    case kWzProperty_Size: value = font->getFontSize(); return 0;
+    case kWzProperty_FontStyle: value = font->getFontStyle(); return 0;
+    case kWzProperty_FontSubstitute: value = font->getFontSubstituteName(); return 0;
     default: return setError(QvCore::kErrBadArgument, id, error);
     }
 }

@@ -263,4 +263,11 @@ int UIImage::getInstanceCount() {
     return sImageProperties.getInstanceCount();
 }
 
+UIImage& toUIImage(const QvCore::Variant& value) {
+    QvCore::LiveObject* object = value.getLiveObject();
+    auto* image = object ? static_cast<UIImage*>(object->getAs(UIImage::kInterfaceID)) : nullptr;
+    if (!image) throw RuntimeError(QvCore::kErrBadGeometry);
+    return *image;
+}
+
 } // namespace Trelis

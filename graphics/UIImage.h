@@ -113,4 +113,7 @@ private:
     ImageState mStates[kNumberOfImageStates];
 };
 
+// The image a script value holds; anything else throws 47.
+UIImage& toUIImage(const QvCore::Variant& value);
+
 } // namespace Trelis

@@ -50,6 +50,7 @@ public:
         // A title layout built for the element takes nothing from the element's own members.
         kAttrTitleLayoutOwnMembers = 0x40,
         kAttrHasGraphics = 0x400,
+        kAttrSetsBackground = 0x800, // scripts may set its background colours
         kAttrCanFocus = 0x8000,
         kAttrBoundsObject = 0x80000,
         kAttrReadOnlyIds = 0x100000,

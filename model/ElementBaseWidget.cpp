@@ -7,6 +7,7 @@
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
 #include "model/GeometryValueFactory.h"
+#include "model/GraphicsObjectMaker.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "model/ToolkitModule.h"
@@ -53,7 +54,13 @@ UIWidget* ElementBase::getWidget() const {
 
 void ElementBase::attachWidget(UIWidget* widget) {
     mWidget = widget;
-    // FIXME: store a new graphics object as 'gfx ' (kAttrHasGraphics) once it exists.
+    // Detaching (null) keeps the graphics object: it answers -33 until a widget comes back.
+    if (!widget || !(mAttributes & kAttrHasGraphics)) return;
+    if (QvCore::LiveObject* graphics = newGraphicsObject(*this)) {
+        QvCore::Variant value;
+        value.adoptLiveObject(graphics);
+        setPropertyValue(kWzProperty_Graphics, value, false, nullptr);
+    }
 }
 
 void ElementBase::releaseWidget() {

@@ -129,6 +129,11 @@ constexpr PropertyID kWzProperty_Modified = fourCC("mdfy");
 constexpr PropertyID kWzProperty_Proxy = fourCC("prxy");
 constexpr PropertyID kWzProperty_Statusbar = fourCC("stbr");
 
+// Members of the fonts, which the widget graphics state reads (name and size are the ids above).
+constexpr PropertyID kWzProperty_FontFamily = fourCC("fmly");
+constexpr PropertyID kWzProperty_FontStyle = fourCC("styl");
+constexpr PropertyID kWzProperty_FontSubstitute = fourCC("subs");
+
 // "kWzProperty_..." for an element member id, the empty string for any other id. For diagnostics.
 QvCore::String propertyIdToName(PropertyID id);
 

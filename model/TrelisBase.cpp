@@ -3,6 +3,7 @@
 
 #include "model/ArgumentHelpers.h"
 #include "model/CompatibilityDict.h"
+#include "model/DummyWidgetGState.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
 #include "model/Factory.h"
@@ -227,6 +228,7 @@ int TrelisBase::exit(QvCore::Error*) {
     invalidateRootWindow();
     // Whatever the root window's invalidation left (or all of it, without a root window).
     ElementBase::emptyRegistries();
+    DummyWidgetGState::destroyInstance();
     // FIXME: release the menu id registry here once menu access can be allowed.
     removeFactory(getClassName());
     broadcast(kMsgExit);

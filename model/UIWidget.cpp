@@ -3,6 +3,7 @@
 #include "model/UIWidget.h"
 
 #include "model/CoordinateScale.h"
+#include "model/DummyWidgetGState.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
 #include "model/Factory.h"
@@ -81,7 +82,13 @@ void UIWidget::becomeDelegate(UIWidget& boss) {
     // The element keeps talking to the boss.
     ElementBase& element = getElement();
     if (element.getWidget()) element.attachWidget(&boss);
-    // FIXME: link the graphics states once the widget graphics state exists.
+    // The boss's state answers through this widget's own. The shared dummy state is never
+    // linked: it would then answer for every widget without a state.
+    UIWidgetGState& bossState = boss.getGState();
+    UIWidgetGState& state = getGState();
+    if (&bossState != &state && !DummyWidgetGState::isInstance(bossState) &&
+        !DummyWidgetGState::isInstance(state))
+        state.becomeDelegate(bossState);
 }
 
 void UIWidget::attachEventHandlerToBoss() {
@@ -117,8 +124,7 @@ ElementBase& UIWidget::getElement() {
 
 UIWidgetGState& UIWidget::getGState() {
     if (forward()) return forward()->getGState();
-    // FIXME: answer the shared dummy state once the widget graphics state exists.
-    notProvided();
+    return DummyWidgetGState::getInstance();
 }
 
 bool UIWidget::isTrelisCreated() const {

@@ -106,7 +106,11 @@ public:
         return refusesImages ? nullptr : new TestImage();
     }
     UIBrush* newBrush(const QvCore::Array& arguments) override { return new TestBrush(arguments); }
+    UIBrush* newBrush(int themeColorID) override { return new TestBrush(themeColorID); }
     UIPen* newPen(const QvCore::Array& arguments) override { return new TestPen(arguments); }
+    UIPen* newPen(int themeColorID, double width) override {
+        return new TestPen(themeColorID, width);
+    }
     QvCore::LiveObject* findPlatformWindow(const QvCore::String&, const QvCore::String&) override {
         return nullptr;
     }

@@ -31,6 +31,7 @@ const QvCore::LivePropertyInfo TestElementProperties::kRows[] = {
     {"children", kWzProperty_Children, kReadOnly, "object"},
     {"window", kWzProperty_Window, kReadOnly, "object"},
     {"windowBounds", kWzProperty_WindowBounds, kReadOnly, "object"},
+    {"graphics", kWzProperty_Graphics, kReadOnly, "object"},
     {"enabled", kWzProperty_Enabled, kReadWrite, "boolean"},
     {"visible", kWzProperty_Visible, kReadWrite, "boolean"},
     {"active", kWzProperty_Active, kReadWrite, "boolean"},

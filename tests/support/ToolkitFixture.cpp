@@ -9,6 +9,7 @@
 #include "graphics/PaintTypeObject.h"
 #include "graphics/TrelisFontProperties.h"
 #include "graphics/TrelisImageProperties.h"
+#include "graphics/UIGraphics.h"
 #include "layout/AlignmentValues.h"
 #include "layout/GeometryValueProperties.h"
 #include "layout/TrelisLayoutProperties.h"
@@ -44,6 +45,8 @@ void expectNoLiveToolkitObjects() {
     EXPECT_EQ(UIPen::getInstanceCount(), 0);
     EXPECT_EQ(BrushTypeObject::getInstanceCount(), 0);
     EXPECT_EQ(PenTypeObject::getInstanceCount(), 0);
+    EXPECT_EQ(UIGraphics::getInstanceCount(), 0);
+    EXPECT_EQ(DrawStateObject::getInstanceCount(), 0);
     EXPECT_EQ(UIWorkspace::getInstanceCount(), 0);
     EXPECT_EQ(WzEventStaticProperties::getInstanceCount(), 0);
     EXPECT_EQ(TrelisEventsProperties::getInstanceCount(), 0);
