@@ -129,7 +129,7 @@ public:
     void addChild(ElementBase* child, int index = -1);
     // Invalidates the child and drops the element's reference on it.
     void removeChild(ElementBase* child);
-    bool canAddChildType(const QvCore::String& type) const;
+    virtual bool canAddChildType(const QvCore::String& type) const;
     using ChildCallback = int (*)(ElementBase& element, ElementBase& child, int index,
                                   void* argument);
     int forEachChild(ChildCallback callback, void* argument);
@@ -148,7 +148,7 @@ public:
     // ---- Creation arguments (ElementBaseCreation.cpp) ----
     bool putArgument(std::uint32_t id, int index, const QvCore::Array& arguments, int* code);
     bool putCreationPropertiesArgument(int index, const QvCore::Array& arguments);
-    void applyCreationProperties();
+    virtual void applyCreationProperties();
     void getCreationProperty(QvCore::Variant& value, const QvCore::String& key,
                              std::uint32_t flagMask) const;
     bool getInheritedProperty(std::uint32_t id, const QvCore::Variant& value,
@@ -167,10 +167,10 @@ public:
     bool hasWidget() const;
     UIWidget* getWidget() const;
     void attachWidget(UIWidget* widget);
-    void releaseWidget();
+    virtual void releaseWidget();
     void getBoundsRect(QvCore::Rect& bounds);
     void getWidgetFrameBounds(QvCore::Rect& bounds) const;
-    void getPreferredSize(unsigned& width, unsigned& height);
+    virtual void getPreferredSize(unsigned& width, unsigned& height);
     virtual void getFrameSize(unsigned width, unsigned height, unsigned& frameWidth,
                               unsigned& frameHeight) const;
     void getWidgetBounds(QvCore::Rect& bounds) const;
@@ -244,6 +244,11 @@ protected:
     virtual void forgetElement(ElementBase& /*element*/) {}
     // The component that answers the id as an element property component, or null.
     UIElementProperties* findPropertyComponent(std::uint32_t id) const;
+    // Kinds record creation properties of their own beside the base's.
+    void addCreationFlags(std::uint32_t flags) { mCreationFlags |= flags; }
+    // An element made with a parent that does not hold it among its children (a list item's
+    // sub-item) forgets that parent before the parent goes.
+    void forgetParent() { mParent = nullptr; }
 
 private:
     enum StateBit : std::uint32_t {
