@@ -3,6 +3,10 @@
 
 #include "core/Ostrel_ResourceNameService.h"
 #include "core/Ostrel_UIFont.h"
+#include "elements/DropDownListElement.h"
+#include "elements/ListBoxElement.h"
+#include "elements/ListItemElement.h"
+#include "elements/TreeViewElement.h"
 #include "elements/WindowElement.h"
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
@@ -24,10 +28,16 @@ const PlatformMessage kPlatformMessages[] = {
 
 // The Window prototype has no widget creator until the platform window exists: its statics
 // work, and making a window fails cleanly.
-QvCore::LiveObject* newWindowPrototype() { return new WindowElement(nullptr); }
+QvCore::LiveObject* newWindowPrototype() {
+    return new WindowElement(nullptr);
+}
 
-// FIXME: each element kind plugs in the maker of its prototype, constructed with the widget
-// creator named beside its row (the window's is OstrelWindow::newWidget).
+// FIXME: each element kind's prototype is constructed with the widget creator named beside its
+// row once that adapter exists; until then its elements fail cleanly when their widget is made.
+template <class Kind> QvCore::LiveObject* newPrototype() {
+    return new Kind(nullptr);
+}
+
 // clang-format off
 const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Window",        newWindowPrototype}, // WindowElement, OstrelWindow::newWidget
@@ -39,13 +49,13 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Checkbox",      nullptr}, // CheckboxElement, OstrelCheckbox::newWidget
     {"Panel",         nullptr}, // PanelElement, OstrelPanel::newWidget
     {"Group",         nullptr}, // GroupElement, OstrelGroup::newWidget
-    {"ListItem",      nullptr}, // ListItemElement, OstrelListItem::newWidget
-    {"ListBox",       nullptr}, // ListBoxElement, OstrelListBox::newWidget
-    {"DropDownList",  nullptr}, // DropDownListElement, OstrelDropDownList::newWidget
+    {"ListItem",      newPrototype<ListItemElement>}, // OstrelListItem::newWidget
+    {"ListBox",       newPrototype<ListBoxElement>}, // OstrelListBox::newWidget
+    {"DropDownList",  newPrototype<DropDownListElement>}, // OstrelDropDownList::newWidget
     {"RadioButton",   nullptr}, // RadioButtonElement, OstrelRadioButton::newWidget
     {"Image",         nullptr}, // ImageElement, OstrelStaticImage::newWidget
     {"IconButton",    nullptr}, // IconButtonElement, OstrelIconButton::newWidget
-    {"TreeView",      nullptr}, // TreeViewElement, OstrelListBox::newWidget
+    {"TreeView",      newPrototype<TreeViewElement>}, // OstrelListBox::newWidget
     {"Custom",        nullptr}, // CustomElement, OstrelCustom::newWidget
     {"Scrollbar",     nullptr}, // ScrollbarElement, OstrelScrollbar::newWidget
 }};
