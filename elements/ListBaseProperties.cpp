@@ -119,7 +119,12 @@ int ListBaseProperties::putSelection(QvCore::LiveObject& object, ElementBase& el
         selection = QvCore::Variant(std::move(items));
     } else if (!value.isNull()) {
         resolveSelectionTarget(selection, element, value);
-        if (selection.isUndefined()) return 0; // nothing selectable named: nothing changes
+        if (selection.isUndefined()) {
+            // Nothing selectable named: nothing changes, not even for an item that asked.
+            UIElementProperties::get(object, kWzProperty_Selection, selection, error);
+            keepItemsInStep(element, selection);
+            return 0;
+        }
     }
     // Before the push, whose "onChange" may read the items.
     keepItemsInStep(element, selection);
@@ -137,10 +142,10 @@ void ListBaseProperties::resolveSelectionTarget(QvCore::Variant& value, ElementB
         throw RuntimeError(kErrBadSelectionTarget, QvCore::Variant(target.toString()));
     value.clear();
     const auto& items = element.getChildren();
-    const int index = QvCore::Variant(number).getInteger();
+    const double index = std::trunc(number);
     if (index < 0 || index >= items.length()) return;
-    resolveItemTarget(value, element,
-                      QvCore::Variant(static_cast<QvCore::LiveObject*>(items[index])));
+    ElementBase* item = items[static_cast<int>(index)];
+    resolveItemTarget(value, element, QvCore::Variant(static_cast<QvCore::LiveObject*>(item)));
 }
 
 void ListBaseProperties::resolveItemTarget(QvCore::Variant& value, ElementBase& element,

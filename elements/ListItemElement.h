@@ -45,6 +45,7 @@ public:
     ListKind getListKind() const { return mListKind; }
     ItemKind getItemKind() const { return mItemKind; }
     bool isPlainItem() const { return mItemKind == kPlainItem; }
+    bool isSeparator() const { return mItemKind == kSeparator; }
     // Where the item was asked to go among its list's children; -1 for the end.
     int getInsertIndex() const { return mInsertIndex; }
     // The sub-items, first extra column first.

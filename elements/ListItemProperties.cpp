@@ -22,8 +22,8 @@ UIWidgetListItemInterface* itemInterfaceOf(ElementBase& item) {
                   : nullptr;
 }
 
-ListItemElement* asListItem(ElementBase& element) {
-    return static_cast<ListItemElement*>(element.getAs(ListItemElement::kKindID));
+ListItemElement* asListItem(QvCore::LiveObject& object) {
+    return static_cast<ListItemElement*>(object.getAs(ListItemElement::kKindID));
 }
 
 } // namespace
@@ -65,6 +65,13 @@ int ListItemProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore
         });
     default: return UIElementProperties::get(object, id, value, error);
     }
+}
+
+int ListItemProperties::put(QvCore::LiveObject& object, std::uint32_t id,
+                            const QvCore::Variant& value, QvCore::Error* error) {
+    if (id == kWzProperty_Selected)
+        if (const ListItemElement* item = asListItem(object); item && item->isSeparator()) return 0;
+    return UIElementProperties::put(object, id, value, error);
 }
 
 int ListItemProperties::call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array&,
@@ -119,8 +126,8 @@ ElementBase* ListItemProperties::getSelectingList(ElementBase& item) {
 }
 
 void ListItemProperties::setItemSelected(ElementBase& item, bool selected) {
-    const ListItemElement* listItem = asListItem(item);
-    if (listItem && listItem->getItemKind() == ListItemElement::kSeparator) return;
+    if (const ListItemElement* listItem = asListItem(item); listItem && listItem->isSeparator())
+        return;
     ElementBase* list = getSelectingList(item);
     if (!list) return;
     const QvCore::Variant itemValue(static_cast<QvCore::LiveObject*>(&item));

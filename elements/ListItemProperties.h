@@ -16,6 +16,9 @@ public:
 
     int get(QvCore::LiveObject& object, std::uint32_t id, QvCore::Variant& value,
             QvCore::Error* error) override;
+    // A separator's `selected` stays as its list's selection has it.
+    int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
+            QvCore::Error* error) override;
     int call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array& args,
              QvCore::Variant& result, QvCore::Error* error) override;
     void initialize(ElementBase& element) override;

@@ -59,6 +59,7 @@ TEST_F(ListBasePropertiesTest, SelectionPutsKeepTheSelectableItems) {
         {"an item", valueOf(itemAt(*list, 0)), 0, "a"},
         {"an index out of range", QvCore::Variant(7), 0, "b"},
         {"a negative index", QvCore::Variant(-1), 0, "b"},
+        {"an index past the 32-bit range", QvCore::Variant(4294967296.0 + 2), 0, "b"},
         {"a disabled item", valueOf(itemAt(*list, 3)), 0, "b"},
         {"indexes with a disabled one", array({3, 0, 9}), 0, "[a]"},
         {"an item of another list", valueOf(itemAt(*other, 0)), 505, "b"},

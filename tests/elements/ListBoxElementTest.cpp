@@ -3,8 +3,10 @@
 #include "elements/ListBoxElement.h"
 
 #include "ListFixture.h"
+#include "elements/WindowElement.h"
 #include "model/PropertyIds.h"
 #include "qvcore/LiveArray.h"
+#include "support/TestWindowWidget.h"
 
 #include <string>
 
@@ -174,6 +176,24 @@ TEST_F(ListBoxElementTest, PreferredSizeIsOneRowPerItemWithinTheFrame) {
             EXPECT_EQ(widget->itemWidth + 4, c.width); // the row, without the frame
         }
     }
+}
+
+TEST_F(ListBoxElementTest, AListBoxInAWindowsResourceSpecificationGetsItsCreationProperties) {
+    (new WindowElement(TestWindowWidget::newWidget))->release(); // the registry holds it
+    QvCore::LiveObject* window = nullptr;
+    const char* kSpecification =
+        "dialog { files: ListBox { properties: { items: ['a', 'b'], numberOfColumns: 2 } } }";
+    ASSERT_EQ(
+        QvCore::LiveObject::create("Window", {QvCore::Variant(kSpecification)}, window, &error), 0)
+        << error.getText().toUTF8();
+    QvCore::Variant member;
+    ASSERT_EQ(window->get(QvCore::String("files"), member), 0);
+    auto& listBox =
+        *static_cast<ListBoxElement*>(member.getLiveObject()->getAs(ListBoxElement::kKindID));
+    EXPECT_EQ(texts(listBox), "a b");
+    EXPECT_EQ(itemAt(listBox, 0).getSubItems().length(), 1);
+    EXPECT_TRUE(listBox.hasWidget());
+    window->release();
 }
 
 } // namespace

@@ -64,6 +64,15 @@ TEST_F(ListItemPropertiesTest, CheckMarkAndOpenStateGoToTheWidgetAndComeBackFrom
     EXPECT_EQ(get(item(0), kWzProperty_Checked), QvCore::Variant(false));
 }
 
+TEST_F(ListItemPropertiesTest, TextAndImageAreShownByTheItemsWidget) {
+    showList(*list);
+    ASSERT_EQ(put(item(0), kWzProperty_Text, QvCore::Variant("renamed")), 0);
+    EXPECT_EQ(itemWidgetOf(item(0)).text, QvCore::String("renamed"));
+    ASSERT_EQ(put(item(0), kWzProperty_Icon, QvCore::Variant("SystemFolder")), 0);
+    EXPECT_EQ(itemWidgetOf(item(0)).images, 1);
+    EXPECT_EQ(texts(*list), "renamed b c");
+}
+
 TEST_F(ListItemPropertiesTest, SelectingAnItemMakesItTheWholeSelection) {
     ElementBase* multi = make(
         "ListBox", {array({"a", "b", "c"}), properties({{"multiselect", QvCore::Variant(true)}})});
@@ -107,8 +116,18 @@ TEST_F(ListItemPropertiesTest, ASeparatorIsSelectedOnlyThroughItsList) {
     ElementBase& separator = itemAt(*dropDown, 1);
     ASSERT_EQ(put(separator, kWzProperty_Selected, QvCore::Variant(true)), 0);
     EXPECT_TRUE(get(*dropDown, kWzProperty_Selection).isNull());
+    EXPECT_EQ(get(separator, kWzProperty_Selected), QvCore::Variant(false));
     ASSERT_EQ(put(*dropDown, kWzProperty_Selection, valueOf(separator)), 0);
     EXPECT_EQ(get(*dropDown, kWzProperty_Selection), valueOf(separator));
+    EXPECT_EQ(get(separator, kWzProperty_Selected), QvCore::Variant(true));
+}
+
+TEST_F(ListItemPropertiesTest, ADisabledItemStaysUnselected) {
+    ASSERT_EQ(put(*list, kWzProperty_Selection, QvCore::Variant(0)), 0);
+    put(item(2), kWzProperty_Enabled, QvCore::Variant(false));
+    ASSERT_EQ(put(item(2), kWzProperty_Selected, QvCore::Variant(true)), 0);
+    EXPECT_EQ(get(item(2), kWzProperty_Selected), QvCore::Variant(false));
+    EXPECT_EQ(selection(), valueOf(item(0)));
 }
 
 TEST_F(ListItemPropertiesTest, AnItemBelowANodeSelectsInItsTree) {
