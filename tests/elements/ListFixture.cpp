@@ -4,10 +4,12 @@
 
 #include "elements/DropDownListElement.h"
 #include "elements/ListBaseProperties.h"
+#include "elements/ListBoxColumns.h"
 #include "elements/ListBoxElement.h"
 #include "elements/ListBoxProperties.h"
 #include "elements/ListItemProperties.h"
 #include "elements/ListItemSubItem.h"
+#include "elements/TitleProperties.h"
 #include "elements/TreeViewElement.h"
 #include "model/ListNodeProperties.h"
 #include "model/PropertyIds.h"
@@ -43,6 +45,8 @@ void ListFixture::TearDown() {
     EXPECT_EQ(ListItemProperties::getInstanceCount(), 0);
     EXPECT_EQ(ListNodeProperties::getInstanceCount(), 0);
     EXPECT_EQ(SubItemProperties::getInstanceCount(), 0);
+    EXPECT_EQ(ListBoxColumns::getInstanceCount(), 0);
+    EXPECT_EQ(TitleProperties::getInstanceCount(), 0);
 }
 
 ElementBase* ListFixture::make(const char* className, const QvCore::Array& arguments) {
