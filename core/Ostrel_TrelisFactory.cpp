@@ -8,16 +8,20 @@
 #include "core/Ostrel_UIPen.h"
 #include "elements/ButtonElement.h"
 #include "elements/CheckboxElement.h"
+#include "elements/DropDownListElement.h"
 #include "elements/EditTextElement.h"
 #include "elements/GroupElement.h"
 #include "elements/IconButtonElement.h"
 #include "elements/ImageElement.h"
+#include "elements/ListBoxElement.h"
+#include "elements/ListItemElement.h"
 #include "elements/PanelElement.h"
 #include "elements/ProgressbarElement.h"
 #include "elements/RadioButtonElement.h"
 #include "elements/ScrollbarElement.h"
 #include "elements/SliderElement.h"
 #include "elements/StaticTextElement.h"
+#include "elements/TreeViewElement.h"
 #include "elements/WindowElement.h"
 #include "model/UIColorSource.h"
 #include "qvcore/Error.h"
@@ -56,13 +60,13 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Checkbox",      newPrototype<CheckboxElement>}, // OstrelCheckbox::newWidget
     {"Panel",         newPrototype<PanelElement>}, // OstrelPanel::newWidget
     {"Group",         newPrototype<GroupElement>}, // OstrelGroup::newWidget
-    {"ListItem",      nullptr}, // ListItemElement, OstrelListItem::newWidget
-    {"ListBox",       nullptr}, // ListBoxElement, OstrelListBox::newWidget
-    {"DropDownList",  nullptr}, // DropDownListElement, OstrelDropDownList::newWidget
+    {"ListItem",      newPrototype<ListItemElement>}, // OstrelListItem::newWidget
+    {"ListBox",       newPrototype<ListBoxElement>}, // OstrelListBox::newWidget
+    {"DropDownList",  newPrototype<DropDownListElement>}, // OstrelDropDownList::newWidget
     {"RadioButton",   newPrototype<RadioButtonElement>}, // OstrelRadioButton::newWidget
     {"Image",         newPrototype<ImageElement>}, // OstrelStaticImage::newWidget
     {"IconButton",    newPrototype<IconButtonElement>}, // OstrelIconButton::newWidget
-    {"TreeView",      nullptr}, // TreeViewElement, OstrelListBox::newWidget
+    {"TreeView",      newPrototype<TreeViewElement>}, // OstrelListBox::newWidget
     {"Custom",        nullptr}, // CustomElement, OstrelCustom::newWidget
     {"Scrollbar",     newPrototype<ScrollbarElement>}, // OstrelScrollbar::newWidget
 }};

@@ -12,20 +12,16 @@
 
 namespace Trelis {
 
-namespace {
-
-UIImage* imageOf(const QvCore::Variant& value) {
-    QvCore::LiveObject* object = value.getLiveObject();
-    return object ? static_cast<UIImage*>(object->getAs(UIImage::kInterfaceID)) : nullptr;
-}
-
-} // namespace
-
 const QvCore::LivePropertyInfo ImageProperties::kRows[] = {
     {"icon", kWzProperty_Icon, kFlagsAlias, nullptr},
     {"image", kWzProperty_Icon, kFlagsReadWrite, "string"},
     {}, // end of table
 };
+
+UIImage* ImageProperties::imageOf(const QvCore::Variant& value) {
+    QvCore::LiveObject* object = value.getLiveObject();
+    return object ? static_cast<UIImage*>(object->getAs(UIImage::kInterfaceID)) : nullptr;
+}
 
 int ImageProperties::put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
                          QvCore::Error* error) {

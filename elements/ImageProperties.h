@@ -7,6 +7,8 @@
 
 namespace Trelis {
 
+class UIImage;
+
 // One instance serves every element of a kind; the class's manager is shared. A value that is
 // no image is made into one by the global object's `newImage`.
 class ImageProperties : public PropertyComponent<ImageProperties, UIElementProperties> {
@@ -17,6 +19,10 @@ public:
             QvCore::Error* error) override;
     bool setViewProperty(ElementBase& element, std::uint32_t id,
                          const QvCore::Variant& value) override;
+
+protected:
+    // The image the value holds, or null.
+    static UIImage* imageOf(const QvCore::Variant& value);
 };
 
 } // namespace Trelis

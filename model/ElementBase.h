@@ -168,10 +168,10 @@ public:
     bool hasWidget() const;
     UIWidget* getWidget() const;
     void attachWidget(UIWidget* widget);
-    void releaseWidget();
+    virtual void releaseWidget();
     void getBoundsRect(QvCore::Rect& bounds);
     void getWidgetFrameBounds(QvCore::Rect& bounds) const;
-    void getPreferredSize(unsigned& width, unsigned& height);
+    virtual void getPreferredSize(unsigned& width, unsigned& height);
     virtual void getFrameSize(unsigned width, unsigned height, unsigned& frameWidth,
                               unsigned& frameHeight) const;
     void getWidgetBounds(QvCore::Rect& bounds) const;
@@ -250,6 +250,9 @@ protected:
     UIElementProperties* findPropertyComponent(std::uint32_t id) const;
     // Kinds whose type can change change their default event with it.
     void setDefaultEventName(const char* name) { mDefaultEventName = name; }
+    // An element made with a parent that does not hold it among its children (a list item's
+    // sub-item) forgets that parent before the parent goes.
+    void forgetParent() { mParent = nullptr; }
 
 private:
     enum StateBit : std::uint32_t {

@@ -2,6 +2,7 @@
 #include "support/TestListWidgets.h"
 
 #include "model/ElementBase.h"
+#include "model/ListNodeProperties.h"
 #include "model/RuntimeError.h"
 
 #include <algorithm>
@@ -22,6 +23,17 @@ UIWidget* TestListWidget::newWidget(ElementBase& element, void* hostObject) {
 
 void* TestListWidget::getInterface(int id) {
     return id == kListInterface ? static_cast<UIWidgetListInterface*>(this) : nullptr;
+}
+
+void TestListWidget::getPreferredSize(unsigned& width, unsigned& height) {
+    width = preferredWidth;
+    height = preferredHeight;
+}
+
+void TestListWidget::getFrameSize(unsigned width, unsigned height, unsigned& outWidth,
+                                  unsigned& outHeight) {
+    outWidth = width + frameWidth;
+    outHeight = height + frameHeight;
 }
 
 void TestListWidget::getItemSize(unsigned& width, unsigned& height) const {
@@ -83,22 +95,24 @@ bool TestListWidget::stateOf(const std::map<ElementBase*, bool>& states, Element
 // ---- TestListItemWidget ----
 
 TestListItemWidget::TestListItemWidget(ElementBase& element)
-    : RecordingWidget(element), UIWidgetListItemInterface(element) {
+    : ListRecordingWidget(element), UIWidgetListItemInterface(element) {
     ElementBase* parent = element.getParent();
-    UIWidget* listWidget = parent ? parent->getWidget() : nullptr;
-    mList = dynamic_cast<TestListWidget*>(listWidget);
+    for (ElementBase* owner = parent; owner && !mList; owner = owner->getParent())
+        mList = dynamic_cast<TestListWidget*>(owner->getWidget());
     if (!mList) return;
+    mList->link(*this);
+    if (parent->getWidget() != mList) return; // below a node: the tree's widget keeps no row
+    mRegistered = true;
     const int place = parent->getChildren().indexOf(&element);
     const int index = place >= 0 ? place : mList->length();
     setIndex(index);
-    mList->link(*this);
     mList->addItem(*this, index);
 }
 
 TestListItemWidget::~TestListItemWidget() {
     if (!mList) return;
     mList->unlink(*this);
-    mList->removeItem(*this, false);
+    if (mRegistered) mList->removeItem(*this, false);
 }
 
 UIWidget* TestListItemWidget::newWidget(ElementBase& element, void* hostObject) {
@@ -107,7 +121,11 @@ UIWidget* TestListItemWidget::newWidget(ElementBase& element, void* hostObject) 
 }
 
 void* TestListItemWidget::getInterface(int id) {
-    return id == kListItemInterface ? static_cast<UIWidgetListItemInterface*>(this) : nullptr;
+    if (id == kListItemInterface) return static_cast<UIWidgetListItemInterface*>(this);
+    // A node's widget answers for its items through the tree's widget.
+    const bool isNode = getElement().getAttributes() & ListNodeProperties::kAttrHoldsItems;
+    if (id == kListInterface && isNode && mList) return static_cast<UIWidgetListInterface*>(mList);
+    return nullptr;
 }
 
 void TestListItemWidget::subItemSetText(ElementBase&, const QvCore::String& text) {
