@@ -5,6 +5,7 @@
 #include "core/Ostrel_UIFont.h"
 #include "elements/ButtonElement.h"
 #include "elements/CheckboxElement.h"
+#include "elements/CustomElement.h"
 #include "elements/EditTextElement.h"
 #include "elements/GroupElement.h"
 #include "elements/IconButtonElement.h"
@@ -59,7 +60,7 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Image",         newPrototype<ImageElement>}, // OstrelStaticImage::newWidget
     {"IconButton",    newPrototype<IconButtonElement>}, // OstrelIconButton::newWidget
     {"TreeView",      nullptr}, // TreeViewElement, OstrelListBox::newWidget
-    {"Custom",        nullptr}, // CustomElement, OstrelCustom::newWidget
+    {"Custom",        newPrototype<CustomElement>}, // OstrelCustom::newWidget
     {"Scrollbar",     newPrototype<ScrollbarElement>}, // OstrelScrollbar::newWidget
 }};
 // clang-format on
