@@ -8,6 +8,7 @@
 #include "core/Ostrel_UIPen.h"
 #include "elements/ButtonElement.h"
 #include "elements/CheckboxElement.h"
+#include "elements/CustomElement.h"
 #include "elements/DropDownListElement.h"
 #include "elements/EditTextElement.h"
 #include "elements/GroupElement.h"
@@ -67,7 +68,7 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Image",         newPrototype<ImageElement>}, // OstrelStaticImage::newWidget
     {"IconButton",    newPrototype<IconButtonElement>}, // OstrelIconButton::newWidget
     {"TreeView",      newPrototype<TreeViewElement>}, // OstrelListBox::newWidget
-    {"Custom",        nullptr}, // CustomElement, OstrelCustom::newWidget
+    {"Custom",        newPrototype<CustomElement>}, // OstrelCustom::newWidget
     {"Scrollbar",     newPrototype<ScrollbarElement>}, // OstrelScrollbar::newWidget
 }};
 // clang-format on

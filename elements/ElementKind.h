@@ -28,9 +28,11 @@ struct CreationOption {
 // declares two constructors, (WidgetCreator) for the prototype and (ElementBase*, type) for an
 // instance, both forwarding here. It may hide readCreationArguments (arguments), which may throw
 // RuntimeError, when its arguments are not those of the text kinds, and initSharedComponents to
-// set up the components made for the first element. The first element of the kind (the prototype,
-// as a rule) makes one instance of each component and the last one destroyed releases them; every
-// element attaches all of them.
+// set up the components made for the first element. A kind whose prototypes differ in class
+// name and attribute word (classes registered at run time) hides makeElement instead of the
+// instance constructor and builds on the constructor that takes them. The first element of the
+// kind (the prototype, as a rule) makes one instance of each component and the last one destroyed
+// releases them; every element attaches all of them.
 template <class Derived, class... Components> class ElementKind : public ElementBase {
 public:
     ~ElementKind() override {
@@ -52,7 +54,7 @@ public:
     // A failure while the arguments are read releases the new element and throws on.
     ElementBase* newElement(ElementBase* parent, const QvCore::String& type,
                             const QvCore::Array& arguments) override {
-        auto* element = new Derived(parent, type);
+        Derived* element = static_cast<Derived*>(this)->makeElement(parent, type);
         try {
             element->readCreationArguments(arguments);
         } catch (...) {
@@ -78,6 +80,18 @@ protected:
         : ElementBase(Derived::kClassName, type, QvCore::String(), Derived::kAttributes, parent,
                       Derived::kDefaultEvent, nullptr) {
         attachSharedComponents();
+    }
+    // A prototype or instance of a class registered at run time; registers nothing.
+    ElementKind(const QvCore::String& className, const QvCore::String& type,
+                std::uint32_t attributes, ElementBase* parent, WidgetCreator creator)
+        : ElementBase(className, type, QvCore::String(), attributes, parent, Derived::kDefaultEvent,
+                      creator) {
+        attachSharedComponents();
+    }
+
+    // The new element of this prototype's kind, before its creation arguments are read.
+    Derived* makeElement(ElementBase* parent, const QvCore::String& type) {
+        return new Derived(parent, type);
     }
 
     template <class Component> static Component* sharedComponent() {

@@ -1,9 +1,11 @@
-// ElementsModule.cpp: the default workspace of the global object, and the windows that a
-// dialog's modal run disables.
+// ElementsModule.cpp: the default workspace of the global object, the windows that a dialog's
+// modal run disables, and the element classes registered at run time.
 #include "elements/ElementsModule.h"
 
+#include "elements/CustomElement.h"
 #include "elements/UIWorkspace.h"
 #include "elements/WindowElement.h"
+#include "model/ElementKindServices.h"
 #include "model/TrelisBase.h"
 
 namespace Trelis {
@@ -25,10 +27,12 @@ void modalDepthChanged(bool deeper) {
         reenableWindowsAfterModal();
 }
 
+const ElementKindServices kElementKindServices = {CustomElement::registerCustomClass};
+
 } // namespace
 
 const ToolkitModule kElementsModule = {
-    initGlobal, modalDepthChanged, nullptr, nullptr, nullptr, nullptr,
+    initGlobal, modalDepthChanged, nullptr, nullptr, nullptr, nullptr, &kElementKindServices,
 };
 
 } // namespace Trelis

@@ -5,6 +5,7 @@
 
 #include "elements/GeometryProperties.h"
 #include "elements/ImageProperties.h"
+#include "elements/OwnComponent.h"
 #include "elements/PanelContainerProperties.h"
 #include "elements/TabCommonProperties.h"
 #include "elements/TitleProperties.h"
@@ -44,21 +45,6 @@ SharedComponent<DisplayProperties> sDisplay;
 SharedComponent<GeometryProperties> sGeometry;
 SharedComponent<TextProperties> sText;
 SharedComponent<TitleProperties> sTitle;
-
-// Made, initialised and attached; the panel's component list holds the only reference.
-template <class Component> Component* attachOwnComponent(ElementBase& panel) {
-    auto* component = new Component();
-    component->initialize(panel);
-    panel.addComponent(component);
-    component->release();
-    return component;
-}
-
-template <class Component> void detachOwnComponent(ElementBase& panel, Component*& component) {
-    if (!component) return;
-    panel.removeComponent(component);
-    component = nullptr;
-}
 
 } // namespace
 

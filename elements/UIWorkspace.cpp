@@ -1,22 +1,64 @@
-// UIWorkspace.cpp: workspace geometry members and its docking methods without a proxy window.
+// UIWorkspace.cpp: the workspace's geometry members, its script methods and the docking
+// operations over the platform's proxy window.
 #include "elements/UIWorkspace.h"
 
 #include "layout/Bounds.h"
 #include "layout/Dimension.h"
 #include "layout/Point.h"
+#include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
+#include "model/LiveObjectRef.h"
 #include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"
+#include "model/RuntimeError.h"
 #include "model/TrelisBase.h"
+#include "model/UIWidget.h"
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
 
+#include <utility>
+
 namespace Trelis {
 
-namespace {} // namespace
+namespace {
+
+// A failed call on a docked element or the proxy window, with what it reported.
+[[noreturn]] void throwCallFailure(int code, const QvCore::Error& error) {
+    if (error.getCode() != 0) throw RuntimeError(error);
+    throw RuntimeError(code);
+}
+
+// Calls the method with one argument and answers its result; a failure throws.
+QvCore::Variant callWith(QvCore::LiveObject& object, std::uint32_t id,
+                         const QvCore::Variant& argument) {
+    QvCore::Array args;
+    args.append(argument);
+    QvCore::Variant result;
+    QvCore::Error error;
+    if (const int code = object.call(id, args, result, &error)) throwCallFailure(code, error);
+    return result;
+}
+
+// The element a script method answers; none means the request named nothing known.
+QvCore::Variant foundElement(QvCore::LiveObject* element, const QvCore::Variant& request) {
+    if (!element) throw RuntimeError(kErrUnknownType, request);
+    return QvCore::Variant(element);
+}
+
+ElementBase* asElement(QvCore::LiveObject* object) {
+    return object ? static_cast<ElementBase*>(object->getAs(ElementBase::kInterfaceID)) : nullptr;
+}
+
+QvCore::String readString(QvCore::LiveObject& object, std::uint32_t id) {
+    QvCore::Variant value;
+    object.get(id, value);
+    return value.isDefined() ? value.toString() : QvCore::String();
+}
+
+} // namespace
 
 const QvCore::LivePropertyInfo UIWorkspace::kRows[] = {
     {"add", kWzProperty_Add, kFlagsMethod, "object,type:string,title:string,optional:any"},
@@ -50,7 +92,7 @@ const void* UIWorkspace::getAs(std::uint32_t id) const {
 int UIWorkspace::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
     QvCore::Rect bounds;
     switch (id) {
-    case kWzProperty_Name: value = mName; return 0;
+    case kWzProperty_Name: value = getName(); return 0;
     case kWzProperty_Bounds:
         getBounds(bounds);
         value.adoptLiveObject(new Bounds(bounds.left, bounds.top, bounds.right, bounds.bottom));
@@ -74,16 +116,20 @@ int UIWorkspace::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* er
 int UIWorkspace::call(std::uint32_t id, const QvCore::Array& args, QvCore::Variant& result,
                       QvCore::Error* error) {
     result.clear();
-    switch (id) {
-    case kWzProperty_Add:
-    case kWzProperty_Remove:
-        if (args.isEmpty()) return setError(QvCore::kErrMissingArgument, id, error);
-        return setError(kErrNotProvided, id, error);
-    case kWzProperty_FindElement:
-        if (args.isEmpty()) return setError(QvCore::kErrMissingArgument, id, error);
-        return setError(kErrNoPlatformObject, id, error);
-    default: return notMine(id, error);
-    }
+    if (id != kWzProperty_Add && id != kWzProperty_FindElement && id != kWzProperty_Remove)
+        return notMine(id, error);
+    LiveObjectRef keep(this); // the docked element's scripts may drop the last reference
+    return catchAtBoundary(error, [&] { callMethod(id, args, result); });
+}
+
+void UIWorkspace::callMethod(std::uint32_t id, const QvCore::Array& args, QvCore::Variant& result) {
+    if (args.isEmpty()) throw RuntimeError(QvCore::kErrMissingArgument, QvCore::Variant(args));
+    if (id == kWzProperty_Add)
+        result = foundElement(addElement(args), args[0]);
+    else if (id == kWzProperty_FindElement)
+        result = foundElement(findElementForName(args[0].toString()), args[0]);
+    else
+        removeElement(args[0]);
 }
 
 // ---- Geometry ----
@@ -108,9 +154,102 @@ void UIWorkspace::getSize(double& width, double& height) const {
     height = bounds.height();
 }
 
+// ---- Docking ----
+
+ElementBase* UIWorkspace::getProxyWindow() {
+    if (!mProxyWindow) mProxyWindow = createProxyWindow();
+    return mProxyWindow;
+}
+
+ElementBase& UIWorkspace::requireProxyWindow(int code) {
+    ElementBase* proxy = getProxyWindow();
+    if (!proxy) throw RuntimeError(code);
+    return *proxy;
+}
+
+QvCore::LiveObject* UIWorkspace::addElement(const QvCore::Array& arguments) {
+    ElementBase& proxy = requireProxyWindow(kErrNotProvided);
+    LiveObjectRef keep(&proxy);
+    // The proxy window's add takes (type, bounds, text, creation properties): a docked element
+    // never gets bounds from the script.
+    QvCore::Array request;
+    for (int i = 0; i < arguments.length(); ++i) {
+        if (i == 1) request.append(QvCore::Variant());
+        request.append(arguments[i]);
+    }
+    QvCore::Variant added;
+    QvCore::Error error;
+    if (const int code = proxy.call(kWzProperty_Add, request, added, &error))
+        throwCallFailure(code, error);
+    return added.getLiveObject();
+}
+
+void UIWorkspace::removeElement(const QvCore::Variant& value) {
+    ElementBase& proxy = requireProxyWindow(kErrNotProvided);
+    LiveObjectRef keep(&proxy);
+    callWith(proxy, kWzProperty_Remove, value);
+}
+
+QvCore::TSimpleArray<UIWorkspace::ElementStatus>
+UIWorkspace::getStatusForElements(const QvCore::String& type) {
+    const ElementBase& proxy = requireProxyWindow(kErrNoPlatformObject);
+    QvCore::TSimpleArray<ElementStatus> statuses;
+    for (ElementBase* child : proxy.getChildren())
+        if (type.isEmpty() || child->getType() == type)
+            statuses.append(ElementStatus{child, child->getName(), true});
+    return statuses;
+}
+
+void UIWorkspace::getDockingLocation(const QvCore::String&, const QvCore::String&, void*& location,
+                                     void*& anchor) {
+    location = nullptr;
+    anchor = nullptr;
+}
+
+QvCore::LiveObject* UIWorkspace::findElementForName(const QvCore::String& name) {
+    ElementBase& proxy = requireProxyWindow(kErrNoPlatformObject);
+    LiveObjectRef keep(&proxy);
+    return callWith(proxy, kWzProperty_FindElement, QvCore::Variant(name)).getLiveObject();
+}
+
+ElementBase* UIWorkspace::findElementForControl(const void* hostControl) {
+    const ElementBase& proxy = requireProxyWindow(kErrNoPlatformObject);
+    if (!hostControl) return nullptr;
+    for (ElementBase* child : proxy.getChildren()) {
+        const UIWidget* widget = child->getWidget();
+        if (widget && widget->getFrameworkControl() == hostControl) return child;
+    }
+    return nullptr;
+}
+
+QvCore::String UIWorkspace::getElementType(QvCore::LiveObject* element) {
+    return elementExists(element) ? readString(*element, kWzProperty_Type) : QvCore::String();
+}
+
+QvCore::String UIWorkspace::getElementTitle(QvCore::LiveObject* element) {
+    return elementExists(element) ? readString(*element, kWzProperty_Text) : QvCore::String();
+}
+
+void UIWorkspace::setElementConfiguration(QvCore::LiveObject& element, const QvCore::String& text) {
+    LiveObjectRef keep(&element); // its script method may drop the last reference
+    QvCore::Array args;
+    args.append(QvCore::Variant(text));
+    QvCore::Variant result;
+    QvCore::Error error;
+    if (const int code = element.call(QvCore::String("setConfiguration"), args, result, &error))
+        throwCallFailure(code, error);
+}
+
+bool UIWorkspace::elementExists(QvCore::LiveObject* object) {
+    const ElementBase* element = asElement(object);
+    if (!element) return false;
+    return requireProxyWindow(kErrNoPlatformObject).containsElement(element);
+}
+
 // ---- Exit ----
 
 void UIWorkspace::cleanup() {
+    if (ElementBase* proxy = std::exchange(mProxyWindow, nullptr)) proxy->release();
     if (TrelisBase* global = TrelisBase::getInstance()) stopListening(*global);
 }
 

@@ -62,7 +62,7 @@ const EventServices kEventServices = {newEventTarget, dispatchCallbackEvent};
 } // namespace
 
 const ToolkitModule kEventsModule = {
-    initGlobal, nullptr, createEventPrototypes, destroyEventPrototypes, nullptr, &kEventServices,
+    initGlobal, nullptr, createEventPrototypes, destroyEventPrototypes, nullptr, &kEventServices, nullptr,
 };
 
 } // namespace Trelis

@@ -22,7 +22,7 @@ int initGlobal(TrelisBase& global, QvCore::Error*) {
 } // namespace
 
 const ToolkitModule kGraphicsModule = {
-    initGlobal, nullptr, nullptr, nullptr, nullptr, nullptr,
+    initGlobal, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 
 } // namespace Trelis

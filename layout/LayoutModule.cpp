@@ -48,7 +48,7 @@ const GeometryValueFactory kGeometryValues = {
 } // namespace
 
 const ToolkitModule kLayoutModule = {
-    initGlobal, nullptr, nullptr, nullptr, &kGeometryValues, nullptr,
+    initGlobal, nullptr, nullptr, nullptr, &kGeometryValues, nullptr, nullptr,
 };
 
 } // namespace Trelis

@@ -90,7 +90,7 @@ bool ComponentProperties::convert(ElementBase& element, std::uint32_t id, QvCore
     case ElementBase::kLayoutDirectionID:
     case ElementBase::kTextDirectionID: normalizeWritingDirection(value); return true;
     case kWzProperty_Type:
-        if (element.isPropertyDefined(kWzProperty_Type))
+        if (element.isPropertyDefined(kWzProperty_Type) && !element.isTypeWritable())
             throw RuntimeError(QvCore::kErrGeneral,
                                QvCore::String("Can not redefine an element's type"));
         value = QvCore::Variant(value.toString());

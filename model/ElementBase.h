@@ -98,6 +98,8 @@ public:
     // caller holds its one reference (and adds it to the children).
     virtual ElementBase* createChild(const QvCore::String& type, const QvCore::Array& arguments);
     virtual void setType(const QvCore::String& /*type*/) {}
+    // Whether a script may write the type of an element that has one; the kind follows it.
+    virtual bool isTypeWritable() const { return false; }
 
     std::uint32_t getAttributes() const { return mAttributes; }
     void setAttributes(std::uint32_t attributes) { mAttributes = attributes; }

@@ -62,4 +62,8 @@ const EventServices& getEventServices() {
     return findService(&ToolkitModule::eventServices);
 }
 
+const ElementKindServices& getElementKindServices() {
+    return findService(&ToolkitModule::elementKinds);
+}
+
 } // namespace Trelis

@@ -7,6 +7,7 @@
 namespace Trelis {
 
 class TrelisBase;
+struct ElementKindServices;
 struct EventServices;
 struct GeometryValueFactory;
 
@@ -23,6 +24,7 @@ struct ToolkitModule {
     // What the folder provides to the element base.
     const GeometryValueFactory* geometryValues;
     const EventServices* eventServices;
+    const ElementKindServices* elementKinds;
 };
 
 // Appends the module unless it is listed already; modules run in the order they were added.
@@ -41,5 +43,6 @@ void notifyToolkitModulesOfFactoryDestroyed();
 // any element exists; asking earlier is a fault of the caller.
 const GeometryValueFactory& getGeometryValueFactory();
 const EventServices& getEventServices();
+const ElementKindServices& getElementKindServices();
 
 } // namespace Trelis

@@ -1,8 +1,10 @@
 // UIElementInterface.cpp: the operations of the platform interface that work through the
-// element's public operations: type registration, geometry writes and the focus cycle.
+// element's public operations: class and type registration, geometry writes, the focus cycle and
+// window activation.
 #include "model/UIElementInterface.h"
 
 #include "model/ElementBase.h"
+#include "model/ElementKindServices.h"
 #include "model/ErrorCodes.h"
 #include "model/GeometryValueFactory.h"
 #include "model/PropertyIds.h"
@@ -26,6 +28,13 @@ const QvCore::String* topLevelParent(const ElementBase& element, const QvCore::S
 }
 
 } // namespace
+
+int UIElementInterface::registerCustomType(const QvCore::String& className,
+                                           const QvCore::String& type, std::uint32_t options,
+                                           QvCore::Listener* listener) {
+    return registryCode(
+        [&] { getElementKindServices().registerCustomType(className, type, options, listener); });
+}
 
 int UIElementInterface::registerType(const QvCore::String& type, const QvCore::String& parentClass,
                                      QvCore::Listener* listener) {

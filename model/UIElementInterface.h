@@ -62,6 +62,11 @@ public:
     virtual int setCreationProperty(const QvCore::String& key, const QvCore::Variant& value) = 0;
 
     // ---- Operations over the element (UIElementInterface.cpp) ----
+    // A further element class made by the custom element kind, with the type under any parent;
+    // the options (kWzAttribute_* flags) choose its members. The listener hears 'WzCE' and 'WzDE'
+    // for elements of the type. Answers 0, or 516 when the type is taken (the class stays).
+    virtual int registerCustomType(const QvCore::String& className, const QvCore::String& type,
+                                   std::uint32_t options, QvCore::Listener* listener);
     // The element's class (the element is its class's prototype) under "parentClass:type";
     // answers 0, 516 for a taken key or 2 for an unknown class.
     virtual int registerType(const QvCore::String& type, const QvCore::String& parentClass,
