@@ -19,6 +19,26 @@ bool isWhitespaceText(const XMLNode& node) {
     return true;
 }
 
+// The text with the units that referenceFor names replaced by those references; runs without
+// one are copied whole, as most text has nothing to escape.
+String escaped(const String& text, const char* (*referenceFor)(const String& text, int index)) {
+    String out;
+    int runStart = 0;
+    const std::u16string& units = text.u16();
+    const int length = text.length();
+    for (int i = 0; i < length; ++i) {
+        if (units[static_cast<std::size_t>(i)] > u'>') continue; // above every escaped unit
+        const char* reference = referenceFor(text, i);
+        if (!reference) continue;
+        out += text.substr(runStart, i - runStart);
+        out += String(reference);
+        runStart = i + 1;
+    }
+    if (runStart == 0) return text;
+    out += text.substr(runStart);
+    return out;
+}
+
 } // namespace
 
 // ---- Access ----
@@ -90,36 +110,29 @@ void XMLNode::appendXMLString(String& out) const {
 }
 
 String XMLNode::escapeText(const String& text) {
-    String out;
-    for (int i = 0; i < text.length(); ++i) {
-        const char16_t c = text[i];
-        if (c == u'&')
-            out += String("&amp;");
-        else if (c == u'<')
-            out += String("&lt;");
-        else if (c == u'>' && i >= 2 && text[i - 1] == u']' && text[i - 2] == u']')
-            out += String("&gt;"); // "]]>" may not stand in content
-        else
-            out += c;
-    }
-    return out;
+    return escaped(text, [](const String& text, int i) -> const char* {
+        switch (text[i]) {
+        case u'&': return "&amp;";
+        case u'<': return "&lt;";
+        case u'>': return text[i - 1] == u']' && text[i - 2] == u']' ? "&gt;" : nullptr;
+        default: return nullptr;
+        }
+    });
 }
 
 String XMLNode::escapeAttribute(const String& text) {
-    String out;
-    for (int i = 0; i < text.length(); ++i) {
-        switch (const char16_t c = text[i]) {
-        case u'&': out += String("&amp;"); break;
-        case u'<': out += String("&lt;"); break;
-        case u'>': out += String("&gt;"); break;
-        case u'"': out += String("&quot;"); break;
-        case u'\t': out += String("&#9;"); break;
-        case u'\n': out += String("&#10;"); break;
-        case u'\r': out += String("&#13;"); break;
-        default: out += c; break;
+    return escaped(text, [](const String& text, int i) -> const char* {
+        switch (text[i]) {
+        case u'&': return "&amp;";
+        case u'<': return "&lt;";
+        case u'>': return "&gt;";
+        case u'"': return "&quot;";
+        case u'\t': return "&#9;";
+        case u'\n': return "&#10;";
+        case u'\r': return "&#13;";
+        default: return nullptr;
         }
-    }
-    return out;
+    });
 }
 
 } // namespace QvCore
