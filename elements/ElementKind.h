@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace Trelis {
@@ -49,17 +50,22 @@ public:
         return id == Derived::kKindID ? this : ElementBase::getAs(id);
     }
 
-    // A failure while the arguments are read releases the new element and throws on.
+    // A failure while the arguments are read releases the new element and throws on. A kind
+    // without the (parent, type) constructor is not made as a child: it answers null.
     ElementBase* newElement(ElementBase* parent, const QvCore::String& type,
                             const QvCore::Array& arguments) override {
-        auto* element = new Derived(parent, type);
-        try {
-            element->readCreationArguments(arguments);
-        } catch (...) {
-            element->release();
-            throw;
+        if constexpr (!std::is_constructible_v<Derived, ElementBase*, const QvCore::String&>) {
+            return nullptr;
+        } else {
+            auto* element = new Derived(parent, type);
+            try {
+                element->readCreationArguments(arguments);
+            } catch (...) {
+                element->release();
+                throw;
+            }
+            return element;
         }
-        return element;
     }
 
     // The elements of the kind alive now, prototype included.
@@ -77,6 +83,13 @@ protected:
     ElementKind(ElementBase* parent, const QvCore::String& type)
         : ElementBase(Derived::kClassName, type, QvCore::String(), Derived::kAttributes, parent,
                       Derived::kDefaultEvent, nullptr) {
+        attachSharedComponents();
+    }
+    // A kind whose elements are not made by newElement: registered by the kind itself, with the
+    // type and name it gives (a creator for its prototype).
+    ElementKind(const QvCore::String& type, const QvCore::String& name, WidgetCreator creator)
+        : ElementBase(Derived::kClassName, type, name, Derived::kAttributes, nullptr,
+                      Derived::kDefaultEvent, creator) {
         attachSharedComponents();
     }
 

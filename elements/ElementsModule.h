@@ -1,5 +1,5 @@
-// ElementsModule.h: the share of elements/ in the toolkit's start-up: the default workspace and the
-// windows disabled while a dialog runs.
+// ElementsModule.h: the share of elements/ in the toolkit's start-up: the default workspace, the
+// windows disabled while a dialog runs, and the menu access hooks.
 #pragma once
 
 #include "model/ToolkitModule.h"
