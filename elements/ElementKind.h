@@ -27,11 +27,13 @@ struct CreationOption {
 //     kClassName, kTypeKey (text), kKindID, kAttributes, kDefaultEvent (text, "" for none);
 // Components are the kind's property components in the order they are attached. Derived
 // declares two constructors, (WidgetCreator) for the prototype and (ElementBase*, type) for an
-// instance, both forwarding here. It may hide readCreationArguments (arguments), which may throw
-// RuntimeError, when its arguments are not those of the text kinds, and initSharedComponents to
-// set up the components made for the first element. The first element of the kind (the prototype,
-// as a rule) makes one instance of each component and the last one destroyed releases them; every
-// element attaches all of them.
+// instance, both forwarding here; a kind whose elements are made otherwise (menus, by their
+// script constructor) forwards to the (type, name, creator) form instead and registers itself.
+// It may hide readCreationArguments (arguments), which may throw RuntimeError, when its
+// arguments are not those of the text kinds, and initSharedComponents to set up the components
+// made for the first element. The first element of the kind (the prototype, as a rule) makes one
+// instance of each component and the last one destroyed releases them; every element attaches
+// all of them.
 template <class Derived, class... Components> class ElementKind : public ElementBase {
 public:
     ~ElementKind() override {

@@ -88,7 +88,8 @@ std::unique_ptr<XMLNode> XMLParser::parse(const String& text, std::uint32_t opti
 // element, the whole text as one text node.
 std::unique_ptr<XMLNode> XMLParser::parseDocument() {
     if (mText.length() > kMaxLength) {
-        failAt("text too long", 0);
+        // Without a position: the error would keep a copy of the whole text.
+        if (mError) mError->push(kErrSyntax, String("text too long"));
         return nullptr;
     }
     if (!skipProlog()) return nullptr;

@@ -171,8 +171,10 @@ TEST(XMLReader, BoundsRefuseDeepLongAndCrowdedTexts) {
 
     const std::string longest = "<a>" + std::string(XMLParser::kMaxLength - 7, 'x') + "</a>";
     EXPECT_EQ(failureOf(longest), "parsed");
-    EXPECT_EQ(failureOf("<a>" + std::string(XMLParser::kMaxLength - 6, 'x') + "</a>"),
-              "text too long");
+    Error tooLong;
+    EXPECT_FALSE(XML::parse(String(XMLParser::kMaxLength + 1, u'x'), kIgnoreAll, &tooLong));
+    EXPECT_EQ(tooLong.getText().toUTF8(), "Syntax error text too long");
+    EXPECT_EQ(tooLong.getError(), nullptr);
 }
 
 // A cut after the declaration leaves a document without element: an empty text node.
