@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace Trelis {
@@ -26,7 +27,9 @@ struct CreationOption {
 //     kClassName, kTypeKey (text), kKindID, kAttributes, kDefaultEvent (text, "" for none);
 // Components are the kind's property components in the order they are attached. Derived
 // declares two constructors, (WidgetCreator) for the prototype and (ElementBase*, type) for an
-// instance, both forwarding here. It may hide readCreationArguments (arguments), which may throw
+// instance, both forwarding here; a kind whose elements are made otherwise (menus, by their
+// script constructor) forwards to the (type, name, creator) form instead, registers itself and is
+// not made by newElement. It may hide readCreationArguments (arguments), which may throw
 // RuntimeError, when its arguments are not those of the text kinds, and initSharedComponents to
 // set up the components made for the first element. A kind whose prototypes differ in class
 // name and attribute word (classes registered at run time) hides makeElement instead of the
@@ -51,10 +54,12 @@ public:
         return id == Derived::kKindID ? this : ElementBase::getAs(id);
     }
 
-    // A failure while the arguments are read releases the new element and throws on.
+    // A failure while the arguments are read releases the new element and throws on. A kind
+    // without the (parent, type) constructor is not made as a child: it answers null.
     ElementBase* newElement(ElementBase* parent, const QvCore::String& type,
                             const QvCore::Array& arguments) override {
         Derived* element = static_cast<Derived*>(this)->makeElement(parent, type);
+        if (!element) return nullptr;
         try {
             element->readCreationArguments(arguments);
         } catch (...) {
@@ -89,9 +94,21 @@ protected:
         attachSharedComponents();
     }
 
-    // The new element of this prototype's kind, before its creation arguments are read.
+    // The new element of this prototype's kind, before its creation arguments are read; null
+    // for a kind without the (parent, type) constructor.
     Derived* makeElement(ElementBase* parent, const QvCore::String& type) {
-        return new Derived(parent, type);
+        if constexpr (std::is_constructible_v<Derived, ElementBase*, const QvCore::String&>)
+            return new Derived(parent, type);
+        else
+            return nullptr;
+    }
+
+    // A kind whose elements are not made by newElement: registered by the kind itself, with the
+    // type and name it gives (a creator for its prototype).
+    ElementKind(const QvCore::String& type, const QvCore::String& name, WidgetCreator creator)
+        : ElementBase(Derived::kClassName, type, name, Derived::kAttributes, nullptr,
+                      Derived::kDefaultEvent, creator) {
+        attachSharedComponents();
     }
 
     template <class Component> static Component* sharedComponent() {

@@ -8,6 +8,7 @@
 #include "model/ErrorCodes.h"
 #include "model/Factory.h"
 #include "model/FrameworkInfo.h"
+#include "model/MenuAccessHooks.h"
 #include "model/PropertyFlags.h"
 #include "model/PropertyIds.h"
 #include "model/ResourceNameService.h"
@@ -229,7 +230,8 @@ int TrelisBase::exit(QvCore::Error*) {
     // Whatever the root window's invalidation left (or all of it, without a root window).
     ElementBase::emptyRegistries();
     DummyWidgetGState::destroyInstance();
-    // FIXME: release the menu id registry here once menu access can be allowed.
+    // Whether or not menu access was allowed: the registry holds the menu bar and every pop-up.
+    if (const MenuAccessHooks* menus = getMenuAccessHooks()) menus->releaseIdRegistry();
     removeFactory(getClassName());
     broadcast(kMsgExit);
     invalidate();
@@ -329,13 +331,15 @@ int TrelisBase::registerWorkspace(QvCore::LiveObject* workspace, const QvCore::S
     return 0;
 }
 
-int TrelisBase::allowMenuAccess(const QvCore::String&, const QvCore::String&, const QvCore::String&,
-                                QvCore::Error* error) {
+int TrelisBase::allowMenuAccess(const QvCore::String& text1, const QvCore::String& text2,
+                                const QvCore::String& text3, QvCore::Error* error) {
     if (!isInitialized()) {
         if (error) error->push(kErrNotInitialized);
         return kErrNotInitialized;
     }
-    // FIXME: hand the three texts to the menu elements once they exist.
+    if (mMenuAccessAllowed) return 0;
+    if (const MenuAccessHooks* menus = getMenuAccessHooks())
+        menus->allowMenuAccess(text1, text2, text3);
     mMenuAccessAllowed = true;
     return 0;
 }
