@@ -19,7 +19,7 @@
 #include "model/LiveObjectRef.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
-#include "model/SharedComponent.h"
+#include "model/SharedComponentSet.h"
 #include "model/TextProperties.h"
 #include "model/UIWidget.h"
 #include "model/UIWidgetWindowInterface.h"
@@ -37,13 +37,10 @@ namespace {
 constexpr int kScreenMargin = 50;
 
 // The components every window carries, one instance each for all windows.
-SharedComponent<ComponentProperties> sComponent;
-SharedComponent<ContainerProperties> sContainer;
-SharedComponent<ControlProperties> sControl;
-SharedComponent<WindowDisplayProperties> sDisplay;
-SharedComponent<WindowGeometryProperties> sGeometry;
-SharedComponent<TextProperties> sText;
-SharedComponent<WindowProperties> sWindow;
+// In the order they are attached.
+SharedComponentSet<ComponentProperties, ContainerProperties, WindowProperties, ControlProperties,
+                   TextProperties, WindowGeometryProperties, WindowDisplayProperties>
+    sComponents;
 
 using WindowList = std::vector<WindowElementBase*>;
 std::vector<WindowList>* sModalStack = nullptr; // one list per modal run in progress
@@ -102,34 +99,21 @@ WindowElement::~WindowElement() {
 }
 
 void WindowElement::attachSharedWindowComponents() {
-    const bool first = sComponent.getInstanceCount() == 0;
-    ComponentProperties* component = sComponent.acquire();
-    ContainerProperties* container = sContainer.acquire();
-    ControlProperties* control = sControl.acquire();
-    WindowDisplayProperties* display = sDisplay.acquire();
-    WindowGeometryProperties* geometry = sGeometry.acquire();
-    TextProperties* text = sText.acquire();
-    WindowProperties* window = sWindow.acquire();
-    if (first) {
-        component->initialize(*this);
-        control->initialize(*this);
+    if (sComponents.acquire()) {
+        sComponents.get<ComponentProperties>()->initialize(*this);
+        sComponents.get<ControlProperties>()->initialize(*this);
+        auto* display = sComponents.get<WindowDisplayProperties>();
         display->initialize(*this);
         display->setDefaultValue(kWzProperty_Visible, QvCore::Variant(false)); // start hidden
-        geometry->initialize(*this);
-        text->initialize(*this);
-        window->initialize(*this);
+        sComponents.get<WindowGeometryProperties>()->initialize(*this);
+        sComponents.get<TextProperties>()->initialize(*this);
+        sComponents.get<WindowProperties>()->initialize(*this);
     }
     mChildNames = new ChildnameProperties();
     addComponent(mChildNames);
     mChildNames->initialize(*this);
-    addComponent(component);
-    addComponent(container);
-    container->initialize(*this); // each window gets its own layout object
-    addComponent(window);
-    addComponent(control);
-    addComponent(text);
-    addComponent(geometry);
-    addComponent(display);
+    sComponents.attachTo(*this);
+    sComponents.get<ContainerProperties>()->initialize(*this); // each window gets its own layout
     // A window made while a modal dialog runs is enabled again when that dialog ends.
     if (sModalStack && !sModalStack->empty()) {
         put(kWzProperty_Enabled, QvCore::Variant(false));
@@ -141,20 +125,8 @@ void WindowElement::detachSharedWindowComponents() {
     removeComponent(mChildNames);
     mChildNames->release();
     mChildNames = nullptr;
-    removeComponent(sComponent.get());
-    removeComponent(sContainer.get());
-    removeComponent(sWindow.get());
-    removeComponent(sControl.get());
-    removeComponent(sText.get());
-    removeComponent(sGeometry.get());
-    removeComponent(sDisplay.get());
-    sComponent.release();
-    sContainer.release();
-    sControl.release();
-    sDisplay.release();
-    sGeometry.release();
-    sText.release();
-    sWindow.release();
+    sComponents.detachFrom(*this);
+    sComponents.release();
 }
 
 int WindowElement::clone(QvCore::LiveObject*& out) {
