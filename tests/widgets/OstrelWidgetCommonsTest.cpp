@@ -8,6 +8,7 @@
 #include "qvscript/Engine.h"
 #include "support/TestElements.h"
 #include "support/ToolkitFixture.h"
+#include "win32/Keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,15 @@ public:
     UI_SubView& control() { return *mControl; }
 };
 
+// An adapter over a host view the host already made.
+class AdoptingAdapter : public OstrelWidgetCommons<UI_SubView> {
+public:
+    AdoptingAdapter(ElementBase& element, UI_SubView& view) : OstrelWidgetCommons(element) {
+        adoptControl(&view);
+        attachControl(true);
+    }
+};
+
 class WidgetCommons : public ToolkitFixture {
 protected:
     void SetUp() override {
@@ -52,7 +62,7 @@ protected:
         mWindow = new TestElement("Window", "window", ElementBase::kAttrTopLevel);
         mPeer = new PeerWidget(*mWindow);
         mWindow->attachWidget(mPeer);
-        mButton = mWindow->addTestChild("Button");
+        mButton = mWindow->addTestChild("Button", ElementBase::kAttrHasGraphics);
         mAdapter = new ViewAdapter(*mButton);
         mButton->attachWidget(mAdapter);
     }
@@ -282,6 +292,76 @@ TEST_F(ScriptedWidgetCommons, CustomDrawWithHandlerButNoGraphicsIsTheScripts) {
     mAdapter->doNotifyWithDetails("onChange", {});
     mAdapter->doNotifyWithDetails("onDraw", {});
     EXPECT_EQ(mAdapter->control().GetInvalidateCount(), invalidates + 1);
+}
+
+TEST_F(ScriptedWidgetCommons, CustomDrawHandsTheDrawStateOfNowToOnDraw) {
+    run("button.onDraw = function (s) {"
+        "  seen.push([s.mouseOver, s.leftButtonPressed, s.middleButtonPressed,"
+        "             s.rightButtonPressed, s.hasFocus, s.shiftKeyPressed, s.capsLockKeyPressed]"
+        "            .map(Number).join(''));"
+        "};");
+    struct Case {
+        const char* name;
+        int heldKey; // 0: none
+        bool swapped;
+        bool focused;
+        const char* seen;
+    };
+    const Case kCases[] = {
+        {"nothing", 0, false, false, "0000000"},
+        {"left button", VK_LBUTTON, false, false, "0100000"},
+        {"left button swapped is the right one", VK_LBUTTON, true, false, "0001000"},
+        {"middle button", VK_MBUTTON, false, false, "0010000"},
+        {"focus and shift", VK_SHIFT, false, true, "0000110"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        win32sim::ResetKeyboard();
+        win32sim::SetSwapButtons(c.swapped);
+        if (c.heldKey) win32sim::SetKeyPressed(c.heldKey, true);
+        mAdapter->setActive(c.focused);
+        run("seen = [];");
+        EXPECT_TRUE(mAdapter->handleCustomDraw(&mAdapter->control(), nullptr));
+        EXPECT_EQ(seen(), c.seen);
+    }
+    win32sim::ResetKeyboard();
+}
+
+TEST_F(ScriptedWidgetCommons, ANestedDrawGivesTheOuterContextBack) {
+    int outer = 0; // the addresses stand for drawing contexts
+    int inner = 0;
+    auto* outerContext = reinterpret_cast<inkrig::Inkrig*>(&outer);
+    auto* innerContext = reinterpret_cast<inkrig::Inkrig*>(&inner);
+    mEngine->defineFunction("drawAgain",
+                            [&](const QvCore::Array&, QvCore::Variant&, QvCore::Error*) {
+                                mAdapter->handleCustomDraw(&mAdapter->control(), innerContext);
+                                return 0;
+                            });
+    mEngine->defineFunction("isOuter",
+                            [&](const QvCore::Array&, QvCore::Variant& result, QvCore::Error*) {
+                                result = QvCore::Variant(mAdapter->drawContext() == outerContext);
+                                return 0;
+                            });
+    run("var depth = 0;"
+        "button.onDraw = function () { if (depth++ == 0) { drawAgain(); seen.push(isOuter()); } "
+        "};");
+    EXPECT_TRUE(mAdapter->handleCustomDraw(&mAdapter->control(), outerContext));
+    EXPECT_EQ(seen(), "true");
+    EXPECT_EQ(mAdapter->drawContext(), nullptr);
+}
+
+TEST_F(WidgetCommons, AnAdoptedViewStaysWhereItIsAndOutlivesItsWidget) {
+    const boost::intrusive_ptr<UI_SubView> adopted(new UI_SubView);
+    mPeer->view->ChildPushBack(adopted);
+    mPeer->view->ChildPushBack(new UI_SubView);
+    adopted->UI_Show(true);
+    const int index = mPeer->view->ChildCount() - 2;
+    auto* adapter = new AdoptingAdapter(*mButton, *adopted);
+    EXPECT_EQ(mPeer->view->ChildGet(index), adopted); // not moved to the end
+    adapter->invalidate();
+    delete adapter;
+    EXPECT_EQ(adopted->UI_GetParentNode(), mPeer->view.get());
+    EXPECT_TRUE(adopted->UI_IsShown());
 }
 
 } // namespace Trelis
