@@ -220,8 +220,7 @@ template <typename T> void OstrelWidgetCommons<T>::handleShortcutKey() {
     ElementBase& element = getElement();
     LiveObjectRef keep(&element); // the handler may drop the last reference
     uiElementNotifyEvent("onShortcutKey");
-    if (!element.canInvoke("onShortcutKey") && *mSelf)
-        mControl->UI_GainKeyboardFocus(kFocusByShortcut);
+    if (!element.canInvoke("onShortcutKey")) mControl->UI_GainKeyboardFocus(kFocusByShortcut);
 }
 
 template <typename T>

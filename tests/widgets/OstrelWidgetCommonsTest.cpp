@@ -260,6 +260,34 @@ TEST_F(ScriptedWidgetCommons, MouseStatesGoUntilOneIsPrevented) {
     }
 }
 
+TEST_F(ScriptedWidgetCommons, AKeyIsHandledWhenAListenerPreventsItsDefault) {
+    run("button.addEventListener('keydown', function (e) {"
+        "  seen.push(e.type); if (e.keyName == 'B') e.preventDefault(); });"
+        "button.addEventListener('keyup', function (e) { seen.push(e.type); });");
+    struct Case {
+        int action;
+        short osCode;
+        const char* seen;
+        bool handled;
+    };
+    const Case kCases[] = {
+        {KeyboardEvent::kActionKeyDown, 65, "keydown", false},
+        {KeyboardEvent::kActionKeyDown, 66, "keydown", true},
+        {KeyboardEvent::kActionKeyUp, 66, "keyup", false},
+        {KeyboardEvent::kActionKeyRepeat, 66, "", false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.osCode * 10 + c.action);
+        run("seen = [];");
+        bool handled = !c.handled;
+        const KeyboardEvent event(c.action, c.osCode, moxui::ui::KeyboardCode::kPrintable, u'b', 0,
+                                  {});
+        EXPECT_EQ(mAdapter->handleKeyboardEvent(&mAdapter->control(), event, handled), c.handled);
+        EXPECT_EQ(handled, c.handled);
+        EXPECT_EQ(seen(), c.seen);
+    }
+}
+
 TEST_F(ScriptedWidgetCommons, FocusChangesOfTheControlNotifyActivation) {
     run("button.onActivate = function () { seen.push('activate'); };"
         "button.onDeactivate = function () { seen.push('deactivate'); };");
