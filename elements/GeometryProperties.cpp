@@ -77,20 +77,11 @@ int GeometryProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore
         case kWzProperty_Location:
         case kWzProperty_Size: break;
         case kWzProperty_MinimumSize:
-            if (value.isUndefined()) {
-                unsigned width = 0, height = 0;
-                if (UIWidget* widget = element.getWidget()) widget->getMinimumSize(width, height);
-                value = adopt(new Dimension(static_cast<int>(width), static_cast<int>(height)));
-                return 0;
-            }
-            break;
         case kWzProperty_MaximumSize:
             if (value.isUndefined()) {
-                UIWidget* widget = element.getWidget();
-                if (!widget) return 0;
-                unsigned width = 0, height = 0;
-                widget->getMaximumSize(width, height);
-                value = adopt(new Dimension(static_cast<int>(width), static_cast<int>(height)));
+                int width = 0, height = 0;
+                if (getWidgetLimit(element, id, width, height))
+                    value = adopt(new Dimension(width, height));
                 return 0;
             }
             break;
@@ -101,6 +92,30 @@ int GeometryProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCore
     });
     if (answer != 0) value.clear(); // nothing half-made is handed out
     return answer;
+}
+
+int GeometryProperties::getUnsetSizeLimit(ElementBase& element, std::uint32_t id, bool& present,
+                                          int& width, int& height) {
+    if (id != kWzProperty_MinimumSize && id != kWzProperty_MaximumSize)
+        return QvCore::kErrNotHandled;
+    QvCore::Variant stored; // an unset limit reads as undefined and makes no value object
+    element.getPropertyValue(id, stored);
+    if (stored.isDefined() || hasDefaultValue(id)) return QvCore::kErrNotHandled;
+    present = getWidgetLimit(element, id, width, height);
+    return 0;
+}
+
+// An unset limit is the widget's; without a widget the minimum is zero and there is no maximum.
+bool GeometryProperties::getWidgetLimit(ElementBase& element, std::uint32_t id, int& width,
+                                        int& height) {
+    UIWidget* widget = element.getWidget();
+    if (!widget && id == kWzProperty_MaximumSize) return false;
+    unsigned widgetWidth = 0, widgetHeight = 0;
+    if (widget && id == kWzProperty_MinimumSize) widget->getMinimumSize(widgetWidth, widgetHeight);
+    if (widget && id == kWzProperty_MaximumSize) widget->getMaximumSize(widgetWidth, widgetHeight);
+    width = static_cast<int>(widgetWidth);
+    height = static_cast<int>(widgetHeight);
+    return true;
 }
 
 int GeometryProperties::getBounds(ElementBase& element, QvCore::Variant& value) {

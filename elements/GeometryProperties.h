@@ -24,12 +24,15 @@ public:
     void getViewProperty(ElementBase& element, std::uint32_t id, QvCore::Variant& value) override;
     bool setViewProperty(ElementBase& element, std::uint32_t id,
                          const QvCore::Variant& value) override;
+    int getUnsetSizeLimit(ElementBase& element, std::uint32_t id, bool& present, int& width,
+                          int& height) override;
 
     // Gives the new value object the generation after the member's current one.
     virtual void advanceObjectID(ElementBase& element, std::uint32_t id,
                                  QvCore::LiveObject& newValue);
 
 private:
+    static bool getWidgetLimit(ElementBase& element, std::uint32_t id, int& width, int& height);
     int getBounds(ElementBase& element, QvCore::Variant& value);
     void getPreferredSize(ElementBase& element, QvCore::Variant& value);
     int putSize(QvCore::LiveObject& object, ElementBase& element, Dimension& size,

@@ -8,6 +8,7 @@
 #include "model/ErrorCodes.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
+#include "model/UIElementProperties.h"
 #include "qvcore/Array.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/Point.h"
@@ -98,18 +99,34 @@ Dimension* asDimension(const QvCore::Variant& value) {
     throw RuntimeError(childErrors);
 }
 
-// A size limit of a child: unset sides (and a missing limit) are none.
+int clampLimit(int side) {
+    return std::min(std::max(side, 0), kUnlimited);
+}
+
+// A size limit of a child: unset sides (and a missing limit) are none. An unset limit is read
+// as numbers, sparing the value object that a get would make and free on every pass.
 void readLimit(ElementBase& child, std::uint32_t id, const char* name, int fallback, int& width,
                int& height) {
+    width = height = fallback;
+    if (auto* component = dynamic_cast<UIElementProperties*>(child.getComponentFor(id))) {
+        bool present = false;
+        int unsetWidth = 0, unsetHeight = 0;
+        if (component->getUnsetSizeLimit(child, id, present, unsetWidth, unsetHeight) == 0) {
+            if (present) {
+                width = clampLimit(unsetWidth);
+                height = clampLimit(unsetHeight);
+            }
+            return;
+        }
+    }
     QvCore::Variant value;
     QvCore::Error readErrors;
     if (child.get(id, value, &readErrors) != 0) throwPropertyReadError(name, child, readErrors);
-    width = height = fallback;
     if (value.isUndefined()) return;
     const Dimension* limit = asDimension(value);
     if (!limit) throwPropertyReadError(name, child, readErrors);
-    if (limit->hasWidth()) width = std::min(std::max(limit->getWidth(), 0), kUnlimited);
-    if (limit->hasHeight()) height = std::min(std::max(limit->getHeight(), 0), kUnlimited);
+    if (limit->hasWidth()) width = clampLimit(limit->getWidth());
+    if (limit->hasHeight()) height = clampLimit(limit->getHeight());
 }
 
 // Whether the child already holds exactly this pair as a valid stored value: a put of it would

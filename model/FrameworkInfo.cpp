@@ -40,7 +40,7 @@ QvCore::String readStringProperty(QvCore::LiveObject& object, PropertyID id) {
 }
 
 bool isClass(const ElementBase& element, const char* className) {
-    return element.getClassName() == QvCore::String(className);
+    return element.getClassName() == className;
 }
 
 // The rows a list box shows by default: its item count up to the most, one for an empty or

@@ -3,6 +3,7 @@
 
 #include "model/ErrorCodes.h"
 #include "model/RuntimeError.h"
+#include "qvcore/ErrorCodes.h"
 #include "qvcore/LiveComponent.h"
 #include "qvcore/SparseArray.h"
 #include "qvcore/Variant.h"
@@ -44,10 +45,19 @@ public:
         return true;
     }
 
+    // The element's minimumSize or maximumSize when it stores none, read as numbers without
+    // making the value object a get hands out: 0 with present false when there is no limit,
+    // kErrNotHandled when the component does not answer so (the base never does).
+    virtual int getUnsetSizeLimit(ElementBase& /*element*/, std::uint32_t /*id*/, bool& /*present*/,
+                                  int& /*width*/, int& /*height*/) {
+        return QvCore::kErrNotHandled;
+    }
+
     // The element behind the object, or null for an object of another kind.
     static ElementBase* asElement(QvCore::LiveObject& object);
 
 protected:
+    bool hasDefaultValue(std::uint32_t id) const { return mDefaults.get(id).isDefined(); }
     // Runs body(element) at the boundary (see catchAtBoundary); -33 with the member id when the
     // object is not an element.
     template <class Body>

@@ -134,6 +134,8 @@ public:
     // again changes nothing. removeComponent drops it (2 when it was not attached).
     virtual int addComponent(LiveComponent* component);
     virtual int removeComponent(LiveComponent* component);
+    // The component asked first for the id, or null; for callers that talk to it directly.
+    LiveComponent* getComponentFor(std::uint32_t id) { return firstComponentFor(id); }
     // The first component in answering order (last attached first) after `after` (from the
     // start when null) whose type for the id is not kInfoNone; null when there is none.
     LiveComponent* getComponent(std::uint32_t id, const LiveComponent* after = nullptr) const;

@@ -23,11 +23,22 @@ std::uint32_t MemberStore::newDynamicID() {
 }
 
 MemberStore::Member* MemberStore::find(std::uint32_t id) {
+    if (!mIndexed) {
+        for (Member& member : mMembers)
+            if (!member.removed && member.id == id) return &member;
+        return nullptr;
+    }
     int* at = mByID.find(id);
     return at ? &mMembers[static_cast<std::size_t>(*at)] : nullptr;
 }
 
 MemberStore::Member* MemberStore::findName(const String& name, std::size_t hash) {
+    if (!mIndexed) {
+        for (Member& member : mMembers)
+            if (!member.removed && member.dynamic && member.hash == hash && member.name == name)
+                return &member;
+        return nullptr;
+    }
     int at = mByName.find(hash, [&](int position) {
         const Member& member = mMembers[static_cast<std::size_t>(position)];
         return !member.removed && member.name == name;
@@ -37,28 +48,24 @@ MemberStore::Member* MemberStore::findName(const String& name, std::size_t hash)
 
 MemberStore::Member& MemberStore::addDynamic(const String& name, std::size_t hash,
                                              std::uint32_t flags) {
-    int position = static_cast<int>(mMembers.size());
     mMembers.push_back(Member{newDynamicID(), flags, true, name, hash, Variant()});
-    mByID.set(mMembers.back().id, position);
-    mByName.insert(hash, position);
+    index(mMembers.size() - 1);
     return mMembers.back();
 }
 
 MemberStore::Member& MemberStore::declaredValue(std::uint32_t id, std::uint32_t flags) {
     if (Member* member = find(id)) return *member;
-    int position = static_cast<int>(mMembers.size());
     mMembers.push_back(Member{id, flags, false, String(), 0, Variant()});
-    mByID.set(id, position);
+    index(mMembers.size() - 1);
     return mMembers.back();
 }
 
 bool MemberStore::remove(std::uint32_t id) {
-    int* at = mByID.find(id);
-    if (!at) return false;
-    Member& member = mMembers[static_cast<std::size_t>(*at)];
-    member.removed = true;
-    member.value.clear(); // what it held goes now, not at the next compaction
-    mByID.remove(id);
+    Member* member = find(id);
+    if (!member) return false;
+    member->removed = true;
+    member->value.clear(); // what it held goes now, not at the next compaction
+    if (mIndexed) mByID.remove(id);
     if (++mRemoved * 2 > mMembers.size()) compact();
     return true;
 }
@@ -78,12 +85,28 @@ void MemberStore::compact() {
         if (!member.removed) kept.push_back(std::move(member));
     mMembers = std::move(kept);
     mRemoved = 0;
+    mIndexed = false;
     mByID.clear();
     mByName.clear();
-    for (std::size_t i = 0; i < mMembers.size(); ++i) {
-        mByID.set(mMembers[i].id, static_cast<int>(i));
-        if (mMembers[i].dynamic) mByName.insert(mMembers[i].hash, static_cast<int>(i));
+    if (mMembers.size() > kScanLimit) buildIndexes();
+}
+
+void MemberStore::buildIndexes() {
+    mIndexed = true;
+    for (std::size_t i = 0; i < mMembers.size(); ++i)
+        if (!mMembers[i].removed) index(i);
+}
+
+// Adds the member at the position to the indexes once they exist, and builds them when the
+// store grows past what a scan should cover.
+void MemberStore::index(std::size_t position) {
+    if (!mIndexed) {
+        if (mMembers.size() > kScanLimit) buildIndexes();
+        return;
     }
+    const Member& member = mMembers[position];
+    mByID.set(member.id, static_cast<int>(position));
+    if (member.dynamic) mByName.insert(member.hash, static_cast<int>(position));
 }
 
 } // namespace QvCore

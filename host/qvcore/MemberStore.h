@@ -13,7 +13,9 @@
 namespace QvCore {
 
 // Owned by its live object. Members keep the order in which they were created, so that
-// enumerations are deterministic. Look-ups by id and by name are hashed. A removed member stays
+// enumerations are deterministic. Look-ups by id and by name are hashed once there are more
+// than a few members; a few are found by a scan, which spares most objects the indexes' memory.
+// A removed member stays
 // in place, marked, until removed ones are the majority: removal costs no more than a store,
 // however many members a script deletes.
 class MemberStore {
@@ -49,10 +51,15 @@ public:
     void enumerateDynamic(std::vector<std::uint32_t>& ids, std::uint32_t mask) const;
 
 private:
+    static constexpr std::size_t kScanLimit = 8; // members found by a scan, without indexes
+
     void compact();
+    void buildIndexes();
+    void index(std::size_t position);
 
     std::vector<Member> mMembers;
     std::size_t mRemoved = 0;
+    bool mIndexed = false;
     SparseArray<int> mByID;
     TextIndex mByName;
 };

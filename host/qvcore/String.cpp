@@ -234,6 +234,18 @@ String String::convertLF(int /*encoding: all in use share the same line ends*/) 
 
 // ---- Comparison ----
 
+bool String::operator==(const char* utf8) const {
+    if (!utf8) return mUnits.empty();
+    std::size_t at = 0;
+    for (; utf8[at]; ++at) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        // Past ASCII, units and bytes no longer pair up: compare with the decoded text.
+        if (byte >= 0x80) return mUnits == Utf8::decode(utf8, nullptr);
+        if (at >= mUnits.size() || mUnits[at] != byte) return false;
+    }
+    return at == mUnits.size();
+}
+
 int String::cmp(const String& other) const {
     return mUnits.compare(other.mUnits);
 }

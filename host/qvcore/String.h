@@ -76,6 +76,9 @@ public:
     int ucmp(const String& other) const; // the same without regard to case
     bool operator==(const String& other) const { return mUnits == other.mUnits; }
     bool operator!=(const String& other) const { return mUnits != other.mUnits; }
+    // Against UTF-8 text, as against String(utf8), without making one for ASCII text.
+    bool operator==(const char* utf8) const;
+    bool operator!=(const char* utf8) const { return !(*this == utf8); }
     bool operator<(const String& other) const { return mUnits < other.mUnits; }
 
     // ---- Encoding ----

@@ -127,10 +127,14 @@ void Variant::adoptLiveObject(LiveObject* object) {
 
 namespace {
 constexpr double kTwo32 = 4294967296.0;
+constexpr double kTwo63 = 9223372036854775808.0;
 constexpr int kMaxTextDepth = 32;
 
-// Truncation modulo 2^32, as script engines convert numbers to 32-bit integers.
+// Truncation modulo 2^32, as script engines convert numbers to 32-bit integers. Numbers within
+// 64-bit range (all the usual ones) wrap exactly by the integer conversion, without fmod.
 std::uint32_t toUint32(double value) {
+    if (value > -kTwo63 && value < kTwo63)
+        return static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
     if (!std::isfinite(value)) return 0;
     double wrapped = std::fmod(std::trunc(value), kTwo32);
     if (wrapped < 0) wrapped += kTwo32;

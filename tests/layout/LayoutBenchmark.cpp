@@ -1,9 +1,12 @@
 // LayoutBenchmark.cpp: the layout and resize passes over trees of 1,000 and 10,000 elements
-// (panels of groups of leaf controls) on the test doubles; reports the time per element.
+// (panels of groups of leaf controls) on the test doubles; reports the time per element, the
+// large tree against the small one, heap calls per element and the tree's memory per element.
 #include "layout/AutoLayoutManager.h"
 #include "layout/GeometryValue.h"
 #include "model/PropertyIds.h"
+#include "support/AllocationCounter.h"
 #include "support/LayoutElements.h"
+#include "support/PairedBenchmark.h"
 #include "support/TestDoubles.h"
 
 #include <benchmark/benchmark.h>
@@ -106,6 +109,47 @@ void BM_ResizePass(benchmark::State& state) {
     root->release();
 }
 
+// The pass per element on the large tree against the small one: a ratio near 1 means the cost
+// per element does not grow with the tree. Also counts heap calls per element of one pass.
+void BM_LayoutPassLargeAgainstSmall(benchmark::State& state) {
+    StartedToolkit toolkit;
+    int smallMade = 0, largeMade = 0;
+    LayoutElement* small = buildTree(1000, smallMade);
+    LayoutElement* large = buildTree(10000, largeMade);
+    LayoutManagerBase& smallManager = managerOf(*small);
+    LayoutManagerBase& largeManager = managerOf(*large);
+    largeManager.layout(1, false, nullptr);
+    const long long allocations = gAllocations.load(), frees = gFrees.load();
+    largeManager.layout(1, false, nullptr);
+    state.counters["allocs_per_element"] = double(gAllocations.load() - allocations) / largeMade;
+    state.counters["frees_per_element"] = double(gFrees.load() - frees) / largeMade;
+    runPaired(
+        state, 1, {"large", double(largeMade)}, [&] { largeManager.layout(1, false, nullptr); },
+        {"small", double(smallMade)}, [&] { smallManager.layout(1, false, nullptr); });
+    large->release();
+    small->release();
+}
+
+// Heap in use per element of the large tree as built and after a layout pass; the ratio is
+// after over before.
+void BM_LayoutTreeMemory(benchmark::State& state) {
+    StartedToolkit toolkit;
+    const long long empty = heapBytesInUse();
+    int made = 0;
+    LayoutElement* root = buildTree(10000, made);
+    const long long built = heapBytesInUse();
+    LayoutManagerBase& manager = managerOf(*root);
+    for (auto _ : state)
+        manager.layout(1, false, nullptr);
+    const long long laidOut = heapBytesInUse();
+    state.counters["bytes_per_element_built"] = double(built - empty) / made;
+    state.counters["bytes_per_element_after_pass"] = double(laidOut - empty) / made;
+    state.counters["ratio"] = double(laidOut - empty) / double(built - empty);
+    root->release();
+}
+
+BENCHMARK(BM_LayoutPassLargeAgainstSmall)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutTreeMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutPass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizePass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

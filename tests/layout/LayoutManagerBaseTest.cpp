@@ -63,6 +63,19 @@ TEST_F(LayoutPasses, AStretchedChildContainerIsLaidOutAgainInItsNewSize) {
     expectBoxes({group, leaf}, {{0, 0, 100, 10}, {0, 0, 100, 10}});
 }
 
+TEST_F(LayoutPasses, AStretchedChildWithoutStoredLimitsKeepsWithinItsWidgetsLimits) {
+    LayoutElement& root = makeRoot("Panel", "column", 0, 0);
+    root.put(kWzProperty_AlignChildren, QvCore::Variant("left"));
+    putSize(root, kWzProperty_Size, 100, 50);
+    LayoutElement* capped = root.addLeaf("Button", 20, 10);
+    setAlignment(*capped, "fill", "center");
+    capped->giveOutsetWidget().maximumWidth = 60;
+    ASSERT_EQ(managerOf(root).layout(0, false, nullptr), 0);
+    EXPECT_EQ(readBox(*capped).width, 60);
+    EXPECT_FALSE(capped->isPropertyDefined(kWzProperty_MaximumSize));
+    EXPECT_FALSE(capped->isPropertyDefined(kWzProperty_MinimumSize));
+}
+
 TEST_F(LayoutPasses, DefaultModeDoesNothingWhenTheBoundsAreSet) {
     LayoutElement& root = makeRoot("Panel", "row", 0, 0);
     putSize(root, kWzProperty_Size, 100, 50);

@@ -12,16 +12,29 @@
 
 namespace Trelis {
 
-// Answers the outset a test sets (zeros by default) and a fixed frame around any size.
+// Answers the outset a test sets (zeros by default), the size limits it sets (a zero side is
+// the base widget's) and a fixed frame around any size.
 class OutsetWidget : public RecordingWidget {
 public:
     using RecordingWidget::RecordingWidget;
     void getOutset(QvCore::Rect& value) override { value = outset; }
+    void getMinimumSize(unsigned& width, unsigned& height) override {
+        RecordingWidget::getMinimumSize(width, height);
+        if (minimumWidth) width = minimumWidth;
+        if (minimumHeight) height = minimumHeight;
+    }
+    void getMaximumSize(unsigned& width, unsigned& height) override {
+        RecordingWidget::getMaximumSize(width, height);
+        if (maximumWidth) width = maximumWidth;
+        if (maximumHeight) height = maximumHeight;
+    }
     void setLocation(int x, int y) override {
         ++locationPushes;
         RecordingWidget::setLocation(x, y);
     }
     QvCore::Rect outset{};
+    unsigned minimumWidth = 0, minimumHeight = 0;
+    unsigned maximumWidth = 0, maximumHeight = 0;
     int locationPushes = 0;
 };
 

@@ -1,38 +1,23 @@
 // LiveObjectBenchmark.cpp: get and put by id and by name, on a component-backed member of an
 // element-like object and on a dynamic member of a plain object. Each run also counts heap
-// allocations per access: a get of a stored number must make none.
+// allocations per access: a get of a stored number must make none. Gets by name are also timed
+// against a standard hash map of the same names, and the size of a live object is measured
+// with and without a dynamic member.
 #include "qvcore/FourCC.h"
 #include "qvcore/LiveComponent.h"
 #include "qvcore/LiveObject.h"
 #include "qvcore/SparseArray.h"
 #include "qvcore/Variant.h"
 
+#include "support/AllocationCounter.h"
+#include "support/PairedBenchmark.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
+#include <unordered_map>
 #include <vector>
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// GCC 12 takes the replaced operator new for a builtin one and warns at the matching free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete" // malloc and free do match here
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size ? size : 1)) return block;
-    throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
 
 using namespace QvCore;
 
@@ -109,11 +94,11 @@ struct PlainObject {
 // between its batches). The first access fills the object's route cache, so it is left out.
 template <class Access> double allocationsPerAccess(Access&& access) {
     access();
-    long before = gAllocations.load();
+    long long before = Trelis::gAllocations.load();
     const int kAccesses = 1000;
     for (int i = 0; i < kAccesses; ++i)
         access();
-    return double(gAllocations.load() - before) / kAccesses;
+    return double(Trelis::gAllocations.load() - before) / kAccesses;
 }
 
 template <class Access> void run(benchmark::State& state, Access&& access, bool mustNotAllocate) {
@@ -197,5 +182,73 @@ void BM_PutByNameOnDynamic(benchmark::State& state) {
         state, [&] { benchmark::DoNotOptimize(plain.object->put(name, value, nullptr)); }, false);
 }
 BENCHMARK(BM_PutByNameOnDynamic);
+
+// ---- Against the yardsticks ----
+
+// The standard map keyed by the same names, each holding its index.
+std::unordered_map<std::u16string, double> mapOfNames(const std::vector<std::string>& names) {
+    std::unordered_map<std::u16string, double> map;
+    for (const std::string& name : names)
+        map.emplace(std::u16string(name.begin(), name.end()), double(map.size()));
+    return map;
+}
+
+constexpr int kAccessesPerBatch = 1000;
+
+void BM_GetByNameOnComponentAgainstMap(benchmark::State& state) {
+    Element element;
+    const auto map = mapOfNames(element.names);
+    String name("echo3");
+    const std::u16string key = u"echo3";
+    Variant value;
+    Trelis::runPaired(
+        state, kAccessesPerBatch, {"get"},
+        [&] { benchmark::DoNotOptimize(element.object->get(name, value, nullptr)); }, {"map"},
+        [&] { benchmark::DoNotOptimize(map.find(key)->second); });
+}
+BENCHMARK(BM_GetByNameOnComponentAgainstMap)->UseManualTime();
+
+void BM_GetByNameOnDynamicAgainstMap(benchmark::State& state) {
+    PlainObject plain;
+    std::vector<std::string> names;
+    for (int i = 0; i < 10; ++i)
+        names.push_back("key" + std::to_string(i));
+    const auto map = mapOfNames(names);
+    String name("key7");
+    const std::u16string key = u"key7";
+    Variant value;
+    Trelis::runPaired(
+        state, kAccessesPerBatch, {"get"},
+        [&] { benchmark::DoNotOptimize(plain.object->get(name, value, nullptr)); }, {"map"},
+        [&] { benchmark::DoNotOptimize(map.find(key)->second); });
+}
+BENCHMARK(BM_GetByNameOnDynamicAgainstMap)->UseManualTime();
+
+// Heap bytes per live object, measured over many objects, with one dynamic member and without.
+void BM_LiveObjectMemory(benchmark::State& state) {
+    constexpr int kObjects = 1000;
+    auto bytesPerObject = [](bool withMember) {
+        std::vector<LiveObject*> objects;
+        objects.reserve(kObjects);
+        const long long before = Trelis::heapBytesInUse();
+        for (int i = 0; i < kObjects; ++i) {
+            objects.push_back(new LiveObject());
+            if (withMember) objects.back()->put(String("width"), Variant(i));
+        }
+        const double bytes = double(Trelis::heapBytesInUse() - before) / kObjects;
+        for (LiveObject* object : objects)
+            object->release();
+        return bytes;
+    };
+    double without = 0, with = 0;
+    for (auto _ : state) {
+        without = bytesPerObject(false);
+        with = bytesPerObject(true);
+    }
+    state.counters["bytes_without_members"] = without;
+    state.counters["bytes_with_one_member"] = with;
+    state.counters["ratio"] = without > 0 ? with / without : 0;
+}
+BENCHMARK(BM_LiveObjectMemory)->Iterations(3);
 
 } // namespace

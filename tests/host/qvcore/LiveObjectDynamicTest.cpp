@@ -172,14 +172,15 @@ TEST(Callbacks, AHandlerMayReplaceItselfWhileItRuns) {
 
 namespace {
 
-// Random puts, deletes and reads by name against a plain map: the member store's two indexes and
-// its creation order must agree with the model after every step.
-TEST(DynamicMembers, AgreeWithAModelOverRandomPutsAndDeletes) {
+// Random puts, deletes and reads by name against a plain map: the member store's look-ups and
+// its creation order must agree with the model after every step. Few names keep the store small
+// enough to be scanned; more make it cross into and out of its indexes.
+void checkAgainstModel(int names) {
     Held<LiveObject> object(new LiveObject());
     std::vector<std::pair<String, int>> model; // creation order
     std::mt19937 random(11);
     for (int step = 0; step < 3000; ++step) {
-        String name = String().print("n%d", static_cast<int>(random() % 40));
+        String name = String().print("n%d", static_cast<int>(random() % names));
         auto found = std::find_if(model.begin(), model.end(),
                                   [&](const auto& entry) { return entry.first == name; });
         std::uint32_t id = 0;
@@ -207,6 +208,13 @@ TEST(DynamicMembers, AgreeWithAModelOverRandomPutsAndDeletes) {
         EXPECT_EQ(name, model[i].first);
         ASSERT_EQ(object->get(ids[i], value), 0);
         EXPECT_EQ(value, Variant(model[i].second));
+    }
+}
+
+TEST(DynamicMembers, AgreeWithAModelOverRandomPutsAndDeletes) {
+    for (int names : {6, 12, 40}) {
+        SCOPED_TRACE(names);
+        checkAgainstModel(names);
     }
 }
 

@@ -121,6 +121,9 @@ TEST(String, CompareExactlyOrWithoutCase) {
         {"", "", 0, 0},
         {"\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89", -1, 0},
         {"a", "B", 1, -1},
+        {"ro", "row", -1, -1},
+        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9", 0, 0},
+        {"r\xFF", "r\xFF", 0, 0},
     };
     // clang-format on
     auto sign = [](int v) { return (v > 0) - (v < 0); };
@@ -128,6 +131,8 @@ TEST(String, CompareExactlyOrWithoutCase) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
         EXPECT_EQ(sign(String(c.a).cmp(c.b)), c.cmp);
         EXPECT_EQ(sign(String(c.a).ucmp(c.b)), c.ucmp);
+        EXPECT_EQ(String(c.a) == c.b, c.cmp == 0);
+        EXPECT_EQ(String(c.a) != c.b, c.cmp != 0);
     }
 }
 

@@ -74,6 +74,10 @@ TEST(Variant, IntegerGettersWrapLikeScriptEngines) {
         {-1, -1, 4294967295u, true, false},
         {4294967295.0, -1, 4294967295u, false, true},
         {4294967296.0, 0, 0, false, false},
+        {-3.9, -3, 4294967293u, false, false},
+        {-4294967297.0, -1, 4294967295u, false, false},
+        {1e19, -1981284352, 2313682944u, false, false},
+        {-1e19, 1981284352, 1981284352u, false, false},
         {NAN, 0, 0, false, false},
         {INFINITY, 0, 0, false, false},
     };
