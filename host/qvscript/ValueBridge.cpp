@@ -2,6 +2,7 @@
 #include "qvscript/ValueBridge.h"
 
 #include "qvscript/EngineState.h"
+#include "qvscript/ScriptErrors.h"
 #include "qvscript/ScriptHandle.h"
 #include "qvscript/ScriptText.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 void checkDepth(duk_context* ctx, int depth) {
     if (depth >= ValueBridge::kMaxDepth)
-        (void)duk_range_error(ctx, "value nested more than %d levels deep", ValueBridge::kMaxDepth);
+        ScriptErrors::throwError(ctx, DUK_ERR_RANGE_ERROR, "value nested more than %d levels deep",
+                                 ValueBridge::kMaxDepth);
 }
 
 void pushNumbers(duk_context* ctx, std::initializer_list<double> numbers) {
@@ -106,7 +108,8 @@ QvCore::Variant ValueBridge::get(duk_context* ctx, EngineState& state, duk_idx_t
     case DUK_TYPE_BOOLEAN: return QvCore::Variant(static_cast<bool>(duk_get_boolean(ctx, idx)));
     case DUK_TYPE_NUMBER: return QvCore::Variant(static_cast<double>(duk_get_number(ctx, idx)));
     case DUK_TYPE_STRING:
-        if (duk_is_symbol(ctx, idx)) (void)duk_type_error(ctx, "a symbol cannot leave the script");
+        if (duk_is_symbol(ctx, idx))
+            ScriptErrors::throwError(ctx, DUK_ERR_TYPE_ERROR, "a symbol cannot leave the script");
         return QvCore::Variant(ScriptText::get(ctx, idx));
     case DUK_TYPE_OBJECT: break;
     default: {
@@ -124,8 +127,9 @@ QvCore::Variant ValueBridge::get(duk_context* ctx, EngineState& state, duk_idx_t
         checkDepth(ctx, depth);
         duk_size_t length = duk_get_length(ctx, idx);
         if (length > kMaxLength)
-            (void)duk_range_error(ctx, "array of %lu items is too long to pass",
-                                  static_cast<unsigned long>(length));
+            ScriptErrors::throwError(ctx, DUK_ERR_RANGE_ERROR,
+                                     "array of %lu items is too long to pass",
+                                     static_cast<unsigned long>(length));
         QvCore::Array items;
         for (duk_size_t i = 0; i < length; ++i) {
             duk_get_prop_index(ctx, idx, static_cast<duk_uarridx_t>(i));

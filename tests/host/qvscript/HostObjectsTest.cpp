@@ -87,6 +87,31 @@ TEST_F(HostObjectsTest, MethodsNeedTheirObject) {
     EXPECT_EQ(run("var g = item.twice; g.call(item, 2)").getDouble(), 4);
 }
 
+// The bridge's own refusals point at the script line that caused them, not at its C++ source.
+TEST_F(HostObjectsTest, BridgeErrorsSayWhereTheScriptWentWrong) {
+    struct Case {
+        const char* text;
+        const char* message;
+        int line;
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {"\nitem.twice.call({}, 1);",           "TypeError: a method of a host object was called without it", 2},
+        {"\n\nitem.value = Symbol('s');",       "TypeError: a symbol cannot leave the script",               3},
+        {"var a = [];\nfor (var i = 0; i < 70; i++) a = [a];\nitem.value = a;", "RangeError: value nested more than 64 levels deep", 3},
+    };
+    // clang-format on
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        QvCore::Variant result;
+        EXPECT_NE(engine->evaluate(c.text, {}, result, nullptr, "where.js"), 0);
+        const QvScript::ScriptFailure& failure = engine->getLastFailure();
+        EXPECT_EQ(failure.message.toUTF8(), c.message);
+        EXPECT_EQ(failure.fileName, QvCore::String("where.js"));
+        EXPECT_EQ(failure.line, c.line);
+    }
+}
+
 TEST_F(HostObjectsTest, AnInvalidatedObjectRefusesItsMembersButKeepsItsIdentity) {
     run("var kept = item;");
     item->invalidate();
