@@ -222,7 +222,7 @@ void HostObjects::pushMethod(duk_context* ctx, std::uint32_t id) {
 
 // Traps: the target is at 0, the key at 1.
 duk_ret_t HostObjects::trapGet(duk_context* ctx) {
-    EngineState& state = EngineState::of(ctx);
+    EngineState& state = EngineState::atHostCall(ctx);
     HostObjects& self = state.getHostObjects();
     HostRecord* record = self.requireRecord(ctx, 0);
     // What instances inherit (toString) serves invalidated objects too.
@@ -252,7 +252,7 @@ duk_ret_t HostObjects::trapGet(duk_context* ctx) {
 }
 
 duk_ret_t HostObjects::trapSet(duk_context* ctx) {
-    EngineState& state = EngineState::of(ctx);
+    EngineState& state = EngineState::atHostCall(ctx);
     HostObjects& self = state.getHostObjects();
     QvCore::LiveObject* object = self.resolve(ctx, *self.requireRecord(ctx, 0));
     if (duk_is_symbol(ctx, 1))
@@ -325,7 +325,7 @@ duk_ret_t HostObjects::trapOwnKeys(duk_context* ctx) {
 // ---- Methods and classes ----
 
 duk_ret_t HostObjects::callMethod(duk_context* ctx) {
-    EngineState& state = EngineState::of(ctx);
+    EngineState& state = EngineState::atHostCall(ctx);
     HostObjects& self = state.getHostObjects();
     duk_idx_t count = duk_get_top(ctx);
     duk_push_this(ctx);
@@ -352,7 +352,7 @@ duk_ret_t HostObjects::callMethod(duk_context* ctx) {
 }
 
 duk_ret_t HostObjects::construct(duk_context* ctx) {
-    EngineState& state = EngineState::of(ctx);
+    EngineState& state = EngineState::atHostCall(ctx);
     duk_idx_t count = duk_get_top(ctx);
     duk_push_current_function(ctx);
     duk_get_prop_string(ctx, -1, kClassKey);
@@ -446,7 +446,7 @@ void HostObjects::pushForeign(duk_context* ctx, QvCore::ScriptObject* function) 
 }
 
 duk_ret_t HostObjects::callForeign(duk_context* ctx) {
-    EngineState& state = EngineState::of(ctx);
+    EngineState& state = EngineState::atHostCall(ctx);
     HostObjects& self = state.getHostObjects();
     duk_idx_t count = duk_get_top(ctx);
     duk_push_current_function(ctx);

@@ -137,6 +137,28 @@ TEST_F(HostObjectsTest, ObjectsTheScriptDropsAreReleasedAndShutdownReleasesTheRe
     EXPECT_EQ(TestItem::sLiving, before);
 }
 
+TEST_F(HostObjectsTest, ObjectsTheScriptDropsAreReleasedWhileItRuns) {
+    const int before = TestItem::sLiving;
+    engine->defineFunction("make",
+                           [](const QvCore::Array&, QvCore::Variant& result, QvCore::Error*) {
+                               result.adoptLiveObject(new TestItem());
+                               return 0;
+                           });
+    engine->defineFunction("living",
+                           [](const QvCore::Array&, QvCore::Variant& result, QvCore::Error*) {
+                               result = QvCore::Variant(TestItem::sLiving);
+                               return 0;
+                           });
+    const double most = run("var most = 0;"
+                            "for (var i = 0; i < 20000; i++) {"
+                            "  make().value = i;"
+                            "  if (i % 500 === 0) most = Math.max(most, living());"
+                            "}"
+                            "most")
+                            .getDouble();
+    EXPECT_LT(most - before, 1000);
+}
+
 // A member a script adds can hold its own object; the engine's shutdown ends such cycles and
 // leaves the members it did not add.
 TEST_F(HostObjectsTest, MembersAScriptAddedGoWithItsEngine) {
