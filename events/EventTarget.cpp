@@ -11,6 +11,8 @@
 #include "qvcore/TextIndex.h"
 #include "qvscript/Engine.h"
 
+#include <functional>
+
 namespace QvObjects {
 
 namespace {
