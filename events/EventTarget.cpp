@@ -8,7 +8,10 @@
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
+#include "qvcore/TextIndex.h"
 #include "qvscript/Engine.h"
+
+#include <functional>
 
 namespace QvObjects {
 
@@ -29,6 +32,64 @@ bool isScriptFunction(const QvCore::Variant& value) {
 
 EventListenerList::EventListenerList() = default;
 EventListenerList::~EventListenerList() = default;
+
+// Objects by identity (script objects compare as handles; live objects may compare by value,
+// so by class), other handlers by their text: the same split as EventHandlerData::matches.
+std::size_t EventListenerList::keyOf(const QvCore::Variant& handler, bool capture) {
+    std::size_t key = handler.isScriptObject() ? std::hash<const void*>()(handler.getScriptObject())
+                      : handler.isLiveObject() ? QvCore::hashText(handler.getClassName())
+                                               : QvCore::hashText(handler.toString());
+    return key * 2 + (capture ? 1 : 0);
+}
+
+EventHandlerData* EventListenerList::findMatch(const QvCore::String& type,
+                                               const QvCore::Variant& handler,
+                                               const QvCore::String& engineName,
+                                               bool capture) const {
+    auto range = mIndex.equal_range(keyOf(handler, capture));
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second->matches(type, handler, engineName, capture)) return it->second;
+    return nullptr;
+}
+
+void EventListenerList::append(std::unique_ptr<EventHandlerData> record) {
+    mIndex.emplace(keyOf(record->getHandler(), record->isCapture()), record.get());
+    records.push_back(std::move(record));
+}
+
+void EventListenerList::setHandler(EventHandlerData& record, const QvCore::Variant& handler) {
+    unindex(record);
+    record.setHandler(handler);
+    mIndex.emplace(keyOf(record.getHandler(), record.isCapture()), &record);
+}
+
+void EventListenerList::unindex(const EventHandlerData& record) {
+    auto range = mIndex.equal_range(keyOf(record.getHandler(), record.isCapture()));
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second != &record) continue;
+        mIndex.erase(it);
+        return;
+    }
+    // A handler that its engine's shutdown cleared is filed under the one it had.
+    for (auto it = mIndex.begin(); it != mIndex.end(); ++it) {
+        if (it->second != &record) continue;
+        mIndex.erase(it);
+        return;
+    }
+}
+
+void EventListenerList::compact() {
+    for (auto it = records.begin(); it != records.end();) {
+        if ((*it)->getState() == EventHandlerData::kRemoved) {
+            unindex(**it);
+            it = records.erase(it);
+            continue;
+        }
+        (*it)->setState(EventHandlerData::kLive);
+        ++it;
+    }
+    dirty = false;
+}
 
 const QvCore::LivePropertyInfo EventTarget::kRows[] = {
     {"addEventListener", kAddEventListenerID, Trelis::kFlagsObjectMethod, nullptr},
@@ -72,15 +133,18 @@ bool EventTarget::addEventListener(const QvCore::String& type, const QvCore::Var
     const QvCore::String engine = resolveEngineName(handler, engineName);
     EventListenerList* list = findList(type);
     if (list) {
-        for (const auto& record : list->records)
-            if (record->matches(type, handler, engine, capture)) return false;
+        if (list->findMatch(type, handler, engine, capture)) return false;
     } else {
         mLists.set(type, std::make_unique<EventListenerList>());
         list = findList(type);
     }
-    list->records.push_back(std::make_unique<EventHandlerData>(type, handler, engine, capture));
-    list->dirty = true;
-    purgeList(*list);
+    auto record = std::make_unique<EventHandlerData>(type, handler, engine, capture);
+    // Outside a dispatch the record takes part at once; during one it waits for the purge.
+    if (list->depth == 0)
+        record->setState(EventHandlerData::kLive);
+    else
+        list->dirty = true;
+    list->append(std::move(record));
     return true;
 }
 
@@ -89,28 +153,17 @@ bool EventTarget::removeEventListener(const QvCore::String& type, const QvCore::
     EventListenerList* list = findList(type);
     if (!list) return false;
     const QvCore::String engine = resolveEngineName(handler, engineName);
-    for (const auto& record : list->records) {
-        if (!record->matches(type, handler, engine, capture)) continue;
-        record->setState(EventHandlerData::kRemoved);
-        list->dirty = true;
-        purgeList(*list);
-        return true;
-    }
-    return false;
+    EventHandlerData* record = list->findMatch(type, handler, engine, capture);
+    if (!record) return false;
+    record->setState(EventHandlerData::kRemoved);
+    list->dirty = true;
+    purgeList(*list);
+    return true;
 }
 
 void EventTarget::purgeList(EventListenerList& list) {
     if (list.depth != 0 || !list.dirty) return;
-    auto& records = list.records;
-    for (auto it = records.begin(); it != records.end();) {
-        if ((*it)->getState() == EventHandlerData::kRemoved) {
-            it = records.erase(it);
-            continue;
-        }
-        (*it)->setState(EventHandlerData::kLive);
-        ++it;
-    }
-    list.dirty = false;
+    list.compact();
 }
 
 // ---- Script methods ----
@@ -246,7 +299,7 @@ int runListeners(const PathNode& entry, EventObject& event, bool capture,
         const QvCore::Variant handler = record.getHandler(); // the call may change the record
         if (handler.isUndefined()) {
             EventMessage message(record.getType(), handler, engine);
-            if (entry.node->notify(message)) record.setHandler(message.getHandler());
+            if (entry.node->notify(message)) entry.list->setHandler(record, message.getHandler());
             continue;
         }
         if (handler.isNull()) continue;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace QvObjects {
@@ -19,13 +20,29 @@ class EventObject;
 
 // The listeners of one event type on one target, in the order they were added. The depth is
 // above 0 while a dispatch of this type runs through the target, and no record is deleted then.
+// An index by handler keeps the duplicate test of each add from scanning the whole list.
 struct EventListenerList {
     EventListenerList();
     ~EventListenerList();
 
+    // The record that matches (EventHandlerData::matches), in any state, or null.
+    EventHandlerData* findMatch(const QvCore::String& type, const QvCore::Variant& handler,
+                                const QvCore::String& engineName, bool capture) const;
+    void append(std::unique_ptr<EventHandlerData> record);
+    // Gives a record its handler and files it under the new one.
+    void setHandler(EventHandlerData& record, const QvCore::Variant& handler);
+    // Deletes the records marked removed and makes pending ones live, keeping the order.
+    void compact();
+
     std::vector<std::unique_ptr<EventHandlerData>> records;
     int depth = 0;
     bool dirty = false;
+
+private:
+    static std::size_t keyOf(const QvCore::Variant& handler, bool capture);
+    void unindex(const EventHandlerData& record);
+
+    std::unordered_multimap<std::size_t, EventHandlerData*> mIndex;
 };
 
 // A counted component, attached to its owner (which holds it) for the owner's life. Listeners

@@ -14,6 +14,7 @@ bool DataMessage::send(Listener& listener) {
 struct Broadcaster::Frame {
     bool alive = true;
     Frame* outer = nullptr;
+    std::size_t at = 0; // the listener being notified
 };
 
 Broadcaster::~Broadcaster() {
@@ -33,7 +34,10 @@ void Broadcaster::addListener(Listener* listener) {
 }
 
 void Broadcaster::removeListener(Listener* listener) {
-    auto found = std::find(mListeners.begin(), mListeners.end(), listener);
+    // Mostly the listener being notified leaves: no search through thousands of others.
+    auto found = mFrames && mFrames->at < mListeners.size() && mListeners[mFrames->at] == listener
+                     ? mListeners.begin() + static_cast<std::ptrdiff_t>(mFrames->at)
+                     : std::find(mListeners.begin(), mListeners.end(), listener);
     if (!listener || found == mListeners.end()) return;
     auto& sources = listener->mSources;
     sources.erase(std::find(sources.begin(), sources.end(), this));
@@ -44,8 +48,8 @@ void Broadcaster::removeListener(Listener* listener) {
 }
 
 bool Broadcaster::hasListener(const Listener* listener) const {
-    return listener &&
-           std::find(mListeners.begin(), mListeners.end(), listener) != mListeners.end();
+    // A listener has few sources, a broadcaster may have thousands of listeners.
+    return listener && listener->isListeningTo(*this);
 }
 
 int Broadcaster::getListenerCount() const {
@@ -68,6 +72,7 @@ bool Broadcaster::broadcast(DataMessage& message) {
     for (std::size_t i = 0; i < count; ++i) {
         Listener* listener = mListeners[i];
         if (!listener) continue;
+        frame.at = i;
         if (listener->notify(message)) consumed = true;
         if (!frame.alive) return consumed; // a listener destroyed this broadcaster
     }

@@ -28,7 +28,7 @@ int refuse(QvCore::Error* error, ScriptFailure& failure) {
 
 // A host function: the engine keeps the C++ callable, the script function points to it.
 duk_ret_t callHostFunction(duk_context* ctx) {
-    EngineState& state = EngineState::of(ctx);
+    EngineState& state = EngineState::atHostCall(ctx);
     duk_idx_t count = duk_get_top(ctx);
     duk_push_current_function(ctx);
     duk_get_prop_string(ctx, -1, kHostFunctionKey);

@@ -137,6 +137,12 @@ EngineState& EngineState::of(duk_context* ctx) {
     return *static_cast<Allocator*>(functions.udata)->state;
 }
 
+EngineState& EngineState::atHostCall(duk_context* ctx) {
+    EngineState& state = of(ctx);
+    state.mHostObjects.releasePending();
+    return state;
+}
+
 // ---- Pins ----
 
 int EngineState::pin(duk_context* ctx, duk_idx_t idx) {

@@ -35,6 +35,9 @@ public:
     bool isClosing() const { return mClosing; }
     // The state of the engine whose heap a Duktape context belongs to.
     static EngineState& of(duk_context* ctx);
+    // The same at the start of a host call from the script, after letting go of the live
+    // objects that collection freed meanwhile: a long script loop does not hoard them.
+    static EngineState& atHostCall(duk_context* ctx);
 
     // Runs body(ctx) as a protected call that leaves one value on the stack top: what body left
     // there on success, the thrown value on failure. Answers whether body succeeded. The engine

@@ -111,7 +111,7 @@ HostRecord* HostObjects::recordAt(duk_context* ctx, duk_idx_t idx) {
 
 HostRecord* HostObjects::requireRecord(duk_context* ctx, duk_idx_t idx) {
     HostRecord* record = recordAt(ctx, idx);
-    if (!record) (void)duk_type_error(ctx, "not an object of the host");
+    if (!record) ScriptErrors::throwError(ctx, DUK_ERR_TYPE_ERROR, "not an object of the host");
     return record;
 }
 
@@ -122,7 +122,7 @@ QvCore::LiveObject* HostObjects::resolve(duk_context* ctx, HostRecord& record, V
     if (!object) {
         if (record.kind == HostRecord::Kind::Class)
             ScriptErrors::throwCode(ctx, QvCore::kErrNotHandled, record.className);
-        (void)duk_type_error(ctx, "the object has been released");
+        ScriptErrors::throwError(ctx, DUK_ERR_TYPE_ERROR, "the object has been released");
     }
     if (validity == Validity::Required) requireValid(ctx, *object);
     return object;
@@ -131,8 +131,8 @@ QvCore::LiveObject* HostObjects::resolve(duk_context* ctx, HostRecord& record, V
 // The runtime leaves it to the engine to refuse the members of invalidated objects.
 void HostObjects::requireValid(duk_context* ctx, QvCore::LiveObject& object) {
     if (!object.isValid())
-        (void)duk_type_error(ctx, "the %s object is no longer valid",
-                             object.getClassName().toUTF8().c_str());
+        ScriptErrors::throwError(ctx, DUK_ERR_TYPE_ERROR, "the %s object is no longer valid",
+                                 object.getClassName().toUTF8().c_str());
 }
 
 QvCore::LiveObject* HostObjects::toLiveObject(duk_context* ctx, duk_idx_t idx) {
@@ -222,7 +222,7 @@ void HostObjects::pushMethod(duk_context* ctx, std::uint32_t id) {
 
 // Traps: the target is at 0, the key at 1.
 duk_ret_t HostObjects::trapGet(duk_context* ctx) {
-    EngineState& state = EngineState::of(ctx);
+    EngineState& state = EngineState::atHostCall(ctx);
     HostObjects& self = state.getHostObjects();
     HostRecord* record = self.requireRecord(ctx, 0);
     // What instances inherit (toString) serves invalidated objects too.
@@ -252,10 +252,11 @@ duk_ret_t HostObjects::trapGet(duk_context* ctx) {
 }
 
 duk_ret_t HostObjects::trapSet(duk_context* ctx) {
-    EngineState& state = EngineState::of(ctx);
+    EngineState& state = EngineState::atHostCall(ctx);
     HostObjects& self = state.getHostObjects();
     QvCore::LiveObject* object = self.resolve(ctx, *self.requireRecord(ctx, 0));
-    if (duk_is_symbol(ctx, 1)) (void)duk_type_error(ctx, "host objects have no symbol members");
+    if (duk_is_symbol(ctx, 1))
+        ScriptErrors::throwError(ctx, DUK_ERR_TYPE_ERROR, "host objects have no symbol members");
     QvCore::String name = ScriptText::get(ctx, 1);
     QvCore::Variant keep(object);
     QvCore::Variant value = ValueBridge::get(ctx, state, 2);
@@ -324,12 +325,14 @@ duk_ret_t HostObjects::trapOwnKeys(duk_context* ctx) {
 // ---- Methods and classes ----
 
 duk_ret_t HostObjects::callMethod(duk_context* ctx) {
-    EngineState& state = EngineState::of(ctx);
+    EngineState& state = EngineState::atHostCall(ctx);
     HostObjects& self = state.getHostObjects();
     duk_idx_t count = duk_get_top(ctx);
     duk_push_this(ctx);
     HostRecord* record = self.recordAt(ctx, -1);
-    if (!record) (void)duk_type_error(ctx, "a method of a host object was called without it");
+    if (!record)
+        ScriptErrors::throwError(ctx, DUK_ERR_TYPE_ERROR,
+                                 "a method of a host object was called without it");
     QvCore::LiveObject* object = self.resolve(ctx, *record);
     duk_push_current_function(ctx);
     duk_get_prop_string(ctx, -1, kMemberKey);
@@ -349,7 +352,7 @@ duk_ret_t HostObjects::callMethod(duk_context* ctx) {
 }
 
 duk_ret_t HostObjects::construct(duk_context* ctx) {
-    EngineState& state = EngineState::of(ctx);
+    EngineState& state = EngineState::atHostCall(ctx);
     duk_idx_t count = duk_get_top(ctx);
     duk_push_current_function(ctx);
     duk_get_prop_string(ctx, -1, kClassKey);
@@ -443,12 +446,13 @@ void HostObjects::pushForeign(duk_context* ctx, QvCore::ScriptObject* function) 
 }
 
 duk_ret_t HostObjects::callForeign(duk_context* ctx) {
-    EngineState& state = EngineState::of(ctx);
+    EngineState& state = EngineState::atHostCall(ctx);
     HostObjects& self = state.getHostObjects();
     duk_idx_t count = duk_get_top(ctx);
     duk_push_current_function(ctx);
     HostRecord* record = self.requireRecord(ctx, -1);
-    if (!record->foreign) (void)duk_type_error(ctx, "the function has been released");
+    if (!record->foreign)
+        ScriptErrors::throwError(ctx, DUK_ERR_TYPE_ERROR, "the function has been released");
     QvCore::Variant function(record->foreign);
     duk_push_this(ctx);
     QvCore::Variant thisValue = ValueBridge::get(ctx, state, -1);

@@ -6,6 +6,7 @@
 #include "qvcore/ErrorCodes.h"
 
 #include <cmath>
+#include <cstdarg>
 
 namespace QvScript {
 
@@ -45,6 +46,15 @@ void ScriptErrors::throwCode(duk_context* ctx, int code, const QvCore::String& v
     QvCore::Error error;
     error.push(code, value);
     throwCode(ctx, code, error, QvCore::String());
+}
+
+void ScriptErrors::throwError(duk_context* ctx, duk_errcode_t kind, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    duk_push_error_object_va_raw(ctx, kind, nullptr, 0, format, args);
+    va_end(args);
+    (void)duk_throw(ctx);
+    __builtin_unreachable();
 }
 
 void ScriptErrors::describe(duk_context* ctx, duk_idx_t idx, ScriptFailure& failure,

@@ -18,6 +18,10 @@ public:
     [[noreturn]] static void throwCode(duk_context* ctx, int code, const QvCore::Error& error,
                                        const QvCore::String& memberName);
     [[noreturn]] static void throwCode(duk_context* ctx, int code, const QvCore::String& value);
+    // Throws an error of kind (DUK_ERR_TYPE_ERROR, DUK_ERR_RANGE_ERROR...) with a printf-style
+    // message, blamed on the script line that made the call rather than on the bridge's source.
+    [[noreturn]] static void throwError(duk_context* ctx, duk_errcode_t kind, const char* format,
+                                        ...) __attribute__((format(printf, 3, 4)));
 
     // Reads the thrown value at idx (which must be absolute): the failure for the engine's
     // record and the entry for the caller's error list. May run script code (getters, toString)

@@ -2,6 +2,7 @@
 #include "qvscript/ValueBridge.h"
 
 #include "qvscript/EngineState.h"
+#include "qvscript/ScriptErrors.h"
 #include "qvscript/ScriptHandle.h"
 #include "qvscript/ScriptText.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 void checkDepth(duk_context* ctx, int depth) {
     if (depth >= ValueBridge::kMaxDepth)
-        (void)duk_range_error(ctx, "value nested more than %d levels deep", ValueBridge::kMaxDepth);
+        ScriptErrors::throwError(ctx, DUK_ERR_RANGE_ERROR, "value nested more than %d levels deep",
+                                 ValueBridge::kMaxDepth);
 }
 
 void pushNumbers(duk_context* ctx, std::initializer_list<double> numbers) {
@@ -98,7 +100,13 @@ void ValueBridge::push(duk_context* ctx, EngineState& state, const QvCore::Varia
     }
 }
 
-QvCore::Variant ValueBridge::get(duk_context* ctx, EngineState& state, duk_idx_t idx, int depth) {
+QvCore::Variant ValueBridge::get(duk_context* ctx, EngineState& state, duk_idx_t idx) {
+    ItemBudget budget;
+    return get(ctx, state, idx, 0, budget);
+}
+
+QvCore::Variant ValueBridge::get(duk_context* ctx, EngineState& state, duk_idx_t idx, int depth,
+                                 ItemBudget& budget) {
     idx = duk_require_normalize_index(ctx, idx);
     switch (duk_get_type(ctx, idx)) {
     case DUK_TYPE_UNDEFINED: return QvCore::Variant();
@@ -106,14 +114,15 @@ QvCore::Variant ValueBridge::get(duk_context* ctx, EngineState& state, duk_idx_t
     case DUK_TYPE_BOOLEAN: return QvCore::Variant(static_cast<bool>(duk_get_boolean(ctx, idx)));
     case DUK_TYPE_NUMBER: return QvCore::Variant(static_cast<double>(duk_get_number(ctx, idx)));
     case DUK_TYPE_STRING:
-        if (duk_is_symbol(ctx, idx)) (void)duk_type_error(ctx, "a symbol cannot leave the script");
+        if (duk_is_symbol(ctx, idx))
+            ScriptErrors::throwError(ctx, DUK_ERR_TYPE_ERROR, "a symbol cannot leave the script");
         return QvCore::Variant(ScriptText::get(ctx, idx));
     case DUK_TYPE_OBJECT: break;
     default: {
         // Plain buffers, pointers and light functions: as the objects they coerce to.
         duk_dup(ctx, idx);
         duk_to_object(ctx, -1);
-        QvCore::Variant value = get(ctx, state, -1, depth);
+        QvCore::Variant value = get(ctx, state, -1, depth, budget);
         duk_pop(ctx);
         return value;
     }
@@ -124,12 +133,18 @@ QvCore::Variant ValueBridge::get(duk_context* ctx, EngineState& state, duk_idx_t
         checkDepth(ctx, depth);
         duk_size_t length = duk_get_length(ctx, idx);
         if (length > kMaxLength)
-            (void)duk_range_error(ctx, "array of %lu items is too long to pass",
-                                  static_cast<unsigned long>(length));
+            ScriptErrors::throwError(ctx, DUK_ERR_RANGE_ERROR,
+                                     "array of %lu items is too long to pass",
+                                     static_cast<unsigned long>(length));
+        if (length > budget.left)
+            ScriptErrors::throwError(ctx, DUK_ERR_RANGE_ERROR,
+                                     "value of more than %lu array items is too large to pass",
+                                     static_cast<unsigned long>(kMaxItems));
+        budget.left -= length;
         QvCore::Array items;
         for (duk_size_t i = 0; i < length; ++i) {
             duk_get_prop_index(ctx, idx, static_cast<duk_uarridx_t>(i));
-            items.append(get(ctx, state, -1, depth + 1));
+            items.append(get(ctx, state, -1, depth + 1, budget));
             duk_pop(ctx);
         }
         return QvCore::Variant(std::move(items));
@@ -148,9 +163,10 @@ void ValueBridge::pushArguments(duk_context* ctx, EngineState& state, const QvCo
 
 QvCore::Array ValueBridge::getArguments(duk_context* ctx, EngineState& state, duk_idx_t first,
                                         duk_idx_t count) {
+    ItemBudget budget; // one for the whole call
     QvCore::Array args;
     for (duk_idx_t i = 0; i < count; ++i)
-        args.append(get(ctx, state, first + i));
+        args.append(get(ctx, state, first + i, 0, budget));
     return args;
 }
 

@@ -82,7 +82,9 @@ WString UTF8to16(const std::string& text) {
             }
             c = (c << 6) | (next & 0x3F);
         }
-        if (!valid || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        // An overlong form could smuggle a character such as '/' past a byte-level check.
+        static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (!valid || c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
             appendUtf16(out, kReplacement);
             ++i;
             continue;

@@ -11,7 +11,8 @@ using WString = std::u16string;
 // The host's byte string, used for UTF-8 text such as cache keys.
 using ByteString = std::basic_string<unsigned char>;
 
-// Invalid sequences (a lone surrogate, a broken UTF-8 sequence) become U+FFFD.
+// Invalid sequences (a lone surrogate, a broken, overlong or out-of-range UTF-8 sequence, an
+// encoded surrogate) become U+FFFD, one per refused byte.
 ByteString UTF16to8(const WString& text);
 WString UTF8to16(const std::string& text);
 

@@ -1,5 +1,5 @@
-// MoxcoreTest.cpp: string conversions, the error and localiser slots, the parser factory's
-// ownership, and the reset of every registration.
+// MoxcoreTest.cpp: string conversions (held to the runtime's decoder), the error and localiser
+// slots, the parser factory's ownership, and the reset of every registration.
 #include "moxcore/World.h"
 #include "moxcore/config/ClientSettings.h"
 #include "moxcore/config/ErrorManager.h"
@@ -9,6 +9,8 @@
 #include "moxcore/utility/ImmutableString.h"
 #include "moxcore/utility/UnicodeConversion.h"
 #include "moxcore/xml/ParserFactory.h"
+
+#include "qvcore/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,37 @@ TEST(UnicodeConversion, ConvertsBothWaysAndReplacesInvalidSequences) {
     EXPECT_EQ(moxcore::utility::UTF8to16("\xED\xA0\x80"),
               u"\uFFFD\uFFFD\uFFFD"); // encoded surrogate
     EXPECT_TRUE(moxcore::utility::ImmutableString().IsEmpty());
+}
+
+// Text crosses between the runtime and the host core, so both decoders must read malformed bytes
+// alike: one U+FFFD per refused byte.
+TEST(UnicodeConversion, RefusesMalformedUTF8AsTheRuntimeDoes) {
+    struct Case {
+        const char* name;
+        std::string utf8;
+        WString utf16;
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {"overlong two-byte slash",   "\xC0\xAF",             u"\uFFFD\uFFFD"},
+        {"overlong three-byte slash", "\xE0\x80\xAF",         u"\uFFFD\uFFFD\uFFFD"},
+        {"overlong four-byte slash",  "\xF0\x80\x80\xAF",     u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"overlong NUL",              "\xC1\x80x",            u"\uFFFD\uFFFDx"},
+        {"largest two-byte overlong", "\xE0\x9F\xBF",         u"\uFFFD\uFFFD\uFFFD"},
+        {"smallest three-byte",       "\xE0\xA0\x80",         u"\u0800"},
+        {"smallest four-byte",        "\xF0\x90\x80\x80",     u"\U00010000"},
+        {"encoded low surrogate",     "\xED\xBF\xBF",         u"\uFFFD\uFFFD\uFFFD"},
+        {"last code point",           "\xF4\x8F\xBF\xBF",     u"\U0010FFFF"},
+        {"past U+10FFFF",             "\xF4\x90\x80\x80",     u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"five-byte lead",            "\xF8\x88\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"cut four-byte",             "\xF0\x9F\x98",         u"\uFFFD\uFFFD\uFFFD"},
+    };
+    // clang-format on
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(moxcore::utility::UTF8to16(c.utf8), c.utf16);
+        EXPECT_EQ(QvCore::Utf8::decode(c.utf8, nullptr), c.utf16);
+    }
 }
 
 class ThrowingManager : public moxcore::config::ErrorManager {

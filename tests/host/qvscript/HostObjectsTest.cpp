@@ -87,6 +87,31 @@ TEST_F(HostObjectsTest, MethodsNeedTheirObject) {
     EXPECT_EQ(run("var g = item.twice; g.call(item, 2)").getDouble(), 4);
 }
 
+// The bridge's own refusals point at the script line that caused them, not at its C++ source.
+TEST_F(HostObjectsTest, BridgeErrorsSayWhereTheScriptWentWrong) {
+    struct Case {
+        const char* text;
+        const char* message;
+        int line;
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {"\nitem.twice.call({}, 1);",           "TypeError: a method of a host object was called without it", 2},
+        {"\n\nitem.value = Symbol('s');",       "TypeError: a symbol cannot leave the script",               3},
+        {"var a = [];\nfor (var i = 0; i < 70; i++) a = [a];\nitem.value = a;", "RangeError: value nested more than 64 levels deep", 3},
+    };
+    // clang-format on
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        QvCore::Variant result;
+        EXPECT_NE(engine->evaluate(c.text, {}, result, nullptr, "where.js"), 0);
+        const QvScript::ScriptFailure& failure = engine->getLastFailure();
+        EXPECT_EQ(failure.message.toUTF8(), c.message);
+        EXPECT_EQ(failure.fileName, QvCore::String("where.js"));
+        EXPECT_EQ(failure.line, c.line);
+    }
+}
+
 TEST_F(HostObjectsTest, AnInvalidatedObjectRefusesItsMembersButKeepsItsIdentity) {
     run("var kept = item;");
     item->invalidate();
@@ -110,6 +135,28 @@ TEST_F(HostObjectsTest, ObjectsTheScriptDropsAreReleasedAndShutdownReleasesTheRe
     EXPECT_LT(TestItem::sLiving - before, 1000); // the garbage collector ran on the way
     engine->shutdown();
     EXPECT_EQ(TestItem::sLiving, before);
+}
+
+TEST_F(HostObjectsTest, ObjectsTheScriptDropsAreReleasedWhileItRuns) {
+    const int before = TestItem::sLiving;
+    engine->defineFunction("make",
+                           [](const QvCore::Array&, QvCore::Variant& result, QvCore::Error*) {
+                               result.adoptLiveObject(new TestItem());
+                               return 0;
+                           });
+    engine->defineFunction("living",
+                           [](const QvCore::Array&, QvCore::Variant& result, QvCore::Error*) {
+                               result = QvCore::Variant(TestItem::sLiving);
+                               return 0;
+                           });
+    const double most = run("var most = 0;"
+                            "for (var i = 0; i < 20000; i++) {"
+                            "  make().value = i;"
+                            "  if (i % 500 === 0) most = Math.max(most, living());"
+                            "}"
+                            "most")
+                            .getDouble();
+    EXPECT_LT(most - before, 1000);
 }
 
 // A member a script adds can hold its own object; the engine's shutdown ends such cycles and

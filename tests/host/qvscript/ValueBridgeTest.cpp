@@ -127,5 +127,16 @@ TEST_F(EngineTest, ValuesTooDeepOrTooLongEndAsScriptErrors) {
     EXPECT_EQ(failureOf("take([[1], [[2]]], { self: this });"), "");
 }
 
+// Sharing makes a small script value of an exponential tree of runtime arrays.
+TEST_F(EngineTest, ArraysSharingSubArraysAreBoundedByTheItemsTheyMake) {
+    engine->defineFunction(
+        "take", [](const QvCore::Array&, QvCore::Variant&, QvCore::Error*) { return 0; });
+    EXPECT_EQ(failureOf("var x = [1]; for (var i = 0; i < 20; ++i) x = [x, x]; take(x);"),
+              "RangeError: value of more than 1048576 array items is too large to pass");
+    EXPECT_EQ(failureOf("var y = [1]; for (var i = 0; i < 18; ++i) y = [y, y]; take(y);"), "");
+    EXPECT_NE(failureOf("take(y, y);"), ""); // one bound for all the arguments of a call
+    EXPECT_EQ(failureOf("var z = [1]; for (var i = 0; i < 10; ++i) z = [z, z]; take(z, z);"), "");
+}
+
 } // namespace
 } // namespace QvScriptTest
