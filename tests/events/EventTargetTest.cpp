@@ -10,8 +10,6 @@
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
 
-#include <chrono>
-
 namespace Trelis {
 namespace {
 
@@ -285,15 +283,13 @@ TEST_F(EventDispatch, DuplicatesAreTheSameFunctionTypeCaptureAndEngine) {
 }
 
 // Each add checks for a duplicate; the check must not grow with the list.
-TEST_F(EventDispatch, ManyListenersAreAddedInLinearTimeAndRunInTheirOrder) {
-    const auto start = std::chrono::steady_clock::now();
+// How adding scales is measured in EventListenerBenchmark.
+TEST_F(EventDispatch, ManyListenersAreAddedOnceEachAndRunInTheirOrder) {
     run("var calls = [], made = [];"
         "for (var i = 0; i < 40000; ++i) {"
         "  made.push((function (n) { return function () { calls.push(n); }; })(i));"
         "  button.addEventListener('ping', made[i]);"
         "}");
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(spent.count(), 30.0); // with a scan of the list per add: minutes
     EXPECT_FALSE(run("button.addEventListener('ping', made[20000])").getBoolean());
     EXPECT_TRUE(run("button.removeEventListener('ping', made[1])").getBoolean());
     EXPECT_TRUE(run("button.dispatchEvent(make('ping', false, false));"
