@@ -240,8 +240,9 @@ void OstrelWindow::invalidate() {
     UIWidget::invalidate();
 }
 
+// The host window node, so that whoever compares host controls compares nodes.
 void* OstrelWindow::getFrameworkControl() const {
-    return mContainer.get();
+    return static_cast<moxui::ui::UI_Node*>(mContainer.get());
 }
 
 void* OstrelWindow::getInterface(int id) {
