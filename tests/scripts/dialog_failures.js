@@ -13,9 +13,11 @@ function failure(body) {
 var lonely = new Window("dialog", "Lonely");
 var message = failure(function () { lonely.show(); });
 assert(message.indexOf("dialog \"Lonely\" is still open") >= 0, message);
-// The failed run left nothing behind: the dialog runs again.
+// The failed run left nothing behind: the dialog runs again, with its title, after each run.
 host.close(lonely);
 assert(lonely.show() === 2);
+message = failure(function () { lonely.show(); });
+assert(message.indexOf("dialog \"Lonely\" is still open") >= 0, message);
 
 // A window that was never shown has no host control to close.
 var unseen = new Window("palette", "Unseen");
