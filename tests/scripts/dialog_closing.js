@@ -21,6 +21,19 @@ cases.forEach(function (c) {
     assert(host.pending === 0, c.name + ": actions left");
 });
 
+// The close key closes a dialog through its close, which stores no result; other keys pass.
+var keyed = new Window("dialog { properties: { closeOnKey: 'Ctrl+W' } }", "Close key");
+host.key("W");
+host.key("Ctrl+W");
+assert(keyed.show() === 2 && host.pending === 0);
+var keyedPalette = new Window("palette { properties: { closeOnKey: 'Escape' } }", "Close key");
+var paletteCloses = 0;
+keyedPalette.onClose = function () { ++paletteCloses; };
+keyedPalette.show();
+host.key("Escape");
+host.run();
+assert(paletteCloses === 1 && !keyedPalette.visible);
+
 // Return without a default button does nothing: the dialog stays until its close box.
 var w = new Window("dialog", "Return");
 host.key("Enter");
