@@ -8,6 +8,7 @@
 #include "model/RuntimeError.h"
 #include "widgets/OstrelWindow.h"
 
+#include "moxui/ui/OS_Window.h"
 #include "qvcore/Variant.h"
 
 namespace Trelis {
@@ -19,8 +20,10 @@ QvCore::LiveObject* Ostrel_Trelis::newWindowWrapper(const char* type, void* host
     const int code = catchAtBoundary(
         nullptr,
         [&] {
-            window->setType(QvCore::String(type));
-            window->attachWidget(OstrelWindow::newWidget(*window, hostWindow));
+            window->setPropertyValue(kWzProperty_Type, QvCore::Variant(QvCore::String(type)), false,
+                                     nullptr);
+            moxui::ui::UI_Node* node = static_cast<moxui::ui::OS_Window*>(hostWindow);
+            window->attachWidget(OstrelWindow::newWidget(*window, node));
             // The wrapper gets no script initialisation, so no component owns its name: it is
             // stored as the element's own value.
             window->setPropertyValue(kWzProperty_Name, QvCore::Variant(name), false, nullptr);

@@ -98,11 +98,14 @@ boost::shared_ptr<boost::function<Signature>> callback(Function function) {
 
 // ---- Creation ----
 
+// The host window comes as its node, as host controls are compared.
 UIWidget* OstrelWindow::newWidget(ElementBase& element, void* hostWindow) {
     if (!element.getAs(WindowElementBase::kWindowKindID)) throw RuntimeError(-33);
-    if (hostWindow)
-        return new OstrelWindow(element, *static_cast<moxui::ui::OS_Window*>(hostWindow));
-    return new OstrelWindow(element);
+    if (!hostWindow) return new OstrelWindow(element);
+    auto* window =
+        dynamic_cast<moxui::ui::OS_Window*>(static_cast<moxui::ui::UI_Node*>(hostWindow));
+    if (!window) throw RuntimeError(-33);
+    return new OstrelWindow(element, *window);
 }
 
 OstrelWindow::OstrelWindow(ElementBase& element)

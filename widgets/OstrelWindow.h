@@ -28,7 +28,8 @@ class OstrelWindow : public UIWidgetWindowInterface, public IFrameWidget {
 public:
     using WindowP = boost::intrusive_ptr<moxui::ui::OS_Window>;
 
-    // With a null host window a new script window; else a wrapper of that host window.
+    // With a null host window a new script window; else a wrapper of that host window, given as
+    // its moxui::ui::UI_Node.
     static UIWidget* newWidget(ElementBase& element, void* hostWindow);
     // The element's type word picks the kind: RuntimeError 19 for none; -33 without a platform.
     explicit OstrelWindow(ElementBase& element);

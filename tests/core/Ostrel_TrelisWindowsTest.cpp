@@ -37,6 +37,7 @@ TEST_F(Ostrel_TrelisWindowsTest, AWrappedHostWindowIsAScriptWindowOfTheGivenType
             static_cast<WindowElementBase*>(object->getAs(WindowElementBase::kWindowKindID));
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->isDialog(), c.dialog);
+        EXPECT_EQ(window->getType().toUTF8(), c.type);
         auto* widget = dynamic_cast<OstrelWindow*>(window->getWidget());
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->hostWindow(), host.get());
