@@ -89,9 +89,19 @@ HWND applicationMainWindow() {
     return entry ? entry->getAppEnvironment().mainWindow : nullptr;
 }
 
+// The host may keep a host window, with the functions installed on it, after its widget is gone
+// (a wrapped window stays the host's): each function holds the widget only weakly and does
+// nothing, answering false, once the widget is deleted.
 template <class Signature, class Function>
-boost::shared_ptr<boost::function<Signature>> callback(Function function) {
-    return boost::make_shared<boost::function<Signature>>(function);
+boost::shared_ptr<boost::function<Signature>> callback(const std::shared_ptr<OstrelWindow*>& self,
+                                                       Function function) {
+    return boost::make_shared<boost::function<Signature>>(
+        [weak = std::weak_ptr<OstrelWindow*>(self), function](auto&&... args) {
+            if (std::shared_ptr<OstrelWindow*> window = weak.lock())
+                return function(**window, std::forward<decltype(args)>(args)...);
+            using Result = typename boost::function<Signature>::result_type;
+            return Result();
+        });
 }
 
 } // namespace
@@ -123,6 +133,7 @@ OstrelWindow::OstrelWindow(ElementBase& element, moxui::ui::OS_Window& hostWindo
 }
 
 OstrelWindow::~OstrelWindow() {
+    mSelf.reset(); // from here on the host's functions find no widget
     releaseWindowReferences();
 }
 
@@ -188,8 +199,10 @@ void OstrelWindow::createContainer() {
         view->ChildPushBack(mContentView);
         mContentView->UI_Show(true);
         mContentView->UI_SetClipToSelfEnabled(true);
-        view->SetOnEscapeKeyCallBack(callback<void()>([this] { onEscapeKey(); }));
-        view->SetOnReturnKeyCallBack(callback<void()>([this] { onReturnKey(); }));
+        view->SetOnEscapeKeyCallBack(
+            callback<void()>(mSelf, [](OstrelWindow& window) { window.onEscapeKey(); }));
+        view->SetOnReturnKeyCallBack(
+            callback<void()>(mSelf, [](OstrelWindow& window) { window.onReturnKey(); }));
         return;
     }
     boost::intrusive_ptr<WindowContainer> window(new WindowContainer);
@@ -200,26 +213,29 @@ void OstrelWindow::createContainer() {
 }
 
 void OstrelWindow::wireCallbacks() {
+    using moxui::ui::KeyboardEvent;
+    using moxui::ui::UI_Node;
     if (BaseContainer* base = baseContainer()) {
-        base->setResizeCallback(
-            callback<void(bool)>([this](bool sizing) { onWindowResize(sizing); }));
-        base->setMoveCallback(callback<void(bool)>([this](bool moving) { onWindowMove(moving); }));
-        base->setActivationCallback(
-            callback<void(bool)>([this](bool active) { onWindowActivation(active); }));
+        base->setResizeCallback(callback<void(bool)>(
+            mSelf, [](OstrelWindow& window, bool sizing) { window.onWindowResize(sizing); }));
+        base->setMoveCallback(callback<void(bool)>(
+            mSelf, [](OstrelWindow& window, bool moving) { window.onWindowMove(moving); }));
+        base->setActivationCallback(callback<void(bool)>(
+            mSelf, [](OstrelWindow& window, bool active) { window.onWindowActivation(active); }));
         base->setCloseCallback(callback<bool(BaseContainer::Response)>(
-            [this](BaseContainer::Response) { return onWindowClose(); }));
+            mSelf,
+            [](OstrelWindow& window, BaseContainer::Response) { return window.onWindowClose(); }));
     }
     mContainer->UI_AddCustomKeyboardEventFunction(
-        callback<bool(moxui::ui::UI_Node*, const moxui::ui::KeyboardEvent&, bool&)>(
-            [this](moxui::ui::UI_Node* node, const moxui::ui::KeyboardEvent& event, bool& handled) {
-                return handleWindowKey(node, event, handled);
-            }),
+        callback<bool(UI_Node*, const KeyboardEvent&, bool&)>(
+            mSelf, [](OstrelWindow& window, UI_Node* node, const KeyboardEvent& event,
+                      bool& handled) { return window.handleWindowKey(node, event, handled); }),
         0);
     mGraphics.initialize(*this);
     if (mContentView)
-        mContentView->UI_SetCustomDrawFunction(callback<bool(moxui::ui::UI_Node*, inkrig::Inkrig*)>(
-            [this](moxui::ui::UI_Node* node, inkrig::Inkrig* context) {
-                return drawContentBackground(node, context);
+        mContentView->UI_SetCustomDrawFunction(callback<bool(UI_Node*, inkrig::Inkrig*)>(
+            mSelf, [](OstrelWindow& window, UI_Node* node, inkrig::Inkrig* context) {
+                return window.drawContentBackground(node, context);
             }));
 }
 

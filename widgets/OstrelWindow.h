@@ -14,6 +14,7 @@
 #include "win32/WinTypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Trelis {
@@ -126,6 +127,8 @@ private:
     void frameExtra(int& width, int& height) const;
     WindowElementBase* windowElement() const;
 
+    // Functions installed on the host window reach the widget through this token only.
+    std::shared_ptr<OstrelWindow*> mSelf = std::make_shared<OstrelWindow*>(this);
     WindowP mContainer;
     Ostrel_Graphics mGraphics;
     HWND mOwnerWindow = nullptr;

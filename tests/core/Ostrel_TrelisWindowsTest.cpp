@@ -6,6 +6,8 @@
 #include "model/PropertyIds.h"
 #include "widgets/OstrelWindow.h"
 
+#include "driver/KeyboardInput.h"
+#include "driver/WindowActions.h"
 #include "moxui/ui/OS_Window.h"
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
@@ -53,6 +55,20 @@ TEST_F(Ostrel_TrelisWindowsTest, AWrappedHostWindowIsAScriptWindowOfTheGivenType
         EXPECT_EQ(host->UseCount(), uses); // the wrapper gave its reference back
     }
     EXPECT_EQ(entry.newWindowWrapper("palette", nullptr, "none"), nullptr);
+}
+
+// The host keeps its window after the wrapper is gone: the functions the wrapper installed on
+// it find no widget and do nothing.
+TEST_F(Ostrel_TrelisWindowsTest, KeysReachingAHostWindowAfterItsWrapperWentDoNothing) {
+    Ostrel_Trelis& entry = startTrelis();
+    boost::intrusive_ptr<moxui::ui::OS_Window> host(new moxui::ui::OS_Window);
+    host->UI_CreateWindow(u"Host", nullptr, RECT{10, 20, 210, 120}, 0x86000000, 0);
+    host->UI_Show(true);
+    QvCore::LiveObject* object = entry.newWindowWrapper("palette", host.get(), "gone");
+    ASSERT_NE(object, nullptr);
+    object->release();
+    driver::Activate(*host);
+    EXPECT_FALSE(driver::PressKey(VK_ESCAPE));
 }
 
 TEST_F(Ostrel_TrelisWindowsTest, UpdateUIBrightnessRedrawsEveryScriptWindow) {
