@@ -48,11 +48,19 @@ public:
     virtual int start(QvCore::Error* error);
     // Ignored unless started.
     virtual void registerAppMainWindow(HWND mainWindow);
+    // Wraps a host window (a moxui OS_Window) that the toolkit did not make as a script window of
+    // the type (a type ending in "dialog" makes a dialog), named name. The caller owns the one
+    // reference of the result; null when it could not be made.
+    virtual QvCore::LiveObject* newWindowWrapper(const char* type, void* hostWindow,
+                                                 const QvCore::String& name);
     virtual const ApplicationEnvironment& getAppEnvironment() const { return mEnvironment; }
     virtual const ApplicationCallbackFunctions& getAppCallbacks() const { return mCallbacks; }
     // Registers the seven theme colours ("brush" and "pen" values) from the host theme,
     // replacing those of an earlier call; nothing without a host theme.
     virtual void registerThemeColors();
+    // After the host changed its theme's brightness: the theme colours again, then every script
+    // window redraws.
+    void updateUIBrightness();
 
     // 501 when not started (nothing pushed); else the toolkit's exit code.
     int exit(QvCore::Error* error) override;

@@ -25,6 +25,8 @@
 #include "elements/TreeViewElement.h"
 #include "elements/WindowElement.h"
 #include "model/UIColorSource.h"
+#include "widgets/OstrelWindow.h"
+
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
 
@@ -50,9 +52,13 @@ template <class Kind> QvCore::LiveObject* newPrototype() {
     return new Kind(nullptr);
 }
 
+template <class Kind, WidgetCreator creator> QvCore::LiveObject* newPrototypeWith() {
+    return new Kind(creator);
+}
+
 // clang-format off
 const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
-    {"Window",        newPrototype<WindowElement>}, // OstrelWindow::newWidget
+    {"Window",        newPrototypeWith<WindowElement, OstrelWindow::newWidget>},
     {"Button",        newPrototype<ButtonElement>}, // OstrelTextButton::newWidget
     {"EditText",      newPrototype<EditTextElement>}, // OstrelEditText::newWidget
     {"Progressbar",   newPrototype<ProgressbarElement>}, // OstrelProgressBar::newWidget

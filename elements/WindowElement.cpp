@@ -176,11 +176,23 @@ void WindowElement::applyWindowStyleFlags() {
     }
 }
 
+namespace {
+
+// Widgets made again after a dialog's run start empty: every defined value goes to them.
+void pushDefinedValuesToViews(ElementBase& element) {
+    element.pushPropertiesToView(true);
+    for (int i = 0; i < element.getChildren().length(); ++i)
+        pushDefinedValuesToViews(*element.getChildren()[i]);
+}
+
+} // namespace
+
 // The whole tree: the window's widget, every child's, then the push of the stored values.
 int WindowElement::createWindowWidgetTree(QvCore::Error* error) {
     const bool wasPreparing = std::exchange(mPreparing, true);
     QvCore::Error treeErrors; // the caller hears of the window, not of the widget that failed
     const int code = ElementBase::createWidgetTree(&treeErrors);
+    if (code == 0 && mWidgetDestroyed) pushDefinedValuesToViews(*this);
     mPreparing = wasPreparing;
     if (code == 0) {
         mWidgetCreated = true;
@@ -243,6 +255,7 @@ void WindowElement::destroyWidget() {
     if (UIWidget* widget = getWidget()) {
         attachWidget(nullptr);
         delete widget;
+        mWidgetDestroyed = true;
     }
     mWidgetCreated = false;
     mPrepared = false;

@@ -74,6 +74,7 @@ private:
     static int sInstances;
 
     bool mWidgetCreated = false;
+    bool mWidgetDestroyed = false; // a widget tree was made and deleted before
     bool mPrepared = false;
     bool mPreparing = false;
     bool mShowing = false;

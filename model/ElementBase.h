@@ -207,8 +207,9 @@ public:
 
     // ---- Notification and tracing (ElementBaseNotify.cpp) ----
     int notify(const QvCore::String& eventName);
-    int notify(const QvCore::String& eventName, const QvCore::Array& args, QvCore::Variant& result,
-               QvCore::Error* error);
+    // A proxy window sends no events: it overrides this one.
+    virtual int notify(const QvCore::String& eventName, const QvCore::Array& args,
+                       QvCore::Variant& result, QvCore::Error* error);
     int logTrace(const char* text);
     int logProblem(const char* text, bool isError);
     int logFrameworkEvent(const char* name);

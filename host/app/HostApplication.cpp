@@ -1,7 +1,8 @@
-// HostApplication.cpp: making the engine, `print` and `arguments`, running the script file in
-// the started toolkit.
+// HostApplication.cpp: making the engine, `print`, `arguments` and `host`, running the script
+// file in the started toolkit.
 #include "HostApplication.h"
 
+#include "HostDriverObject.h"
 #include "ToolkitSession.h"
 
 #include "qvscript/Engine.h"
@@ -106,6 +107,7 @@ int HostApplication::runScript(const std::string& source, ToolkitSession& toolki
     installPrint(engine, mOut);
     installAssert(engine, mOptions.scriptPath, source);
     installArguments(engine, mOptions.scriptArguments);
+    HostDriverObject host(engine); // its queued actions go before the engine does
     if (!toolkit.start()) return kToolkitFailure;
 
     QvCore::Error error;
