@@ -3,6 +3,7 @@
 
 #include "core/HostKeyState.h"
 #include "core/HostString.h"
+#include "core/Ostrel_WidgetGState.h"
 #include "events/InputEventNotifier.h"
 #include "graphics/DrawStateObject.h"
 #include "graphics/UIGraphics.h"
@@ -70,6 +71,7 @@ template <typename T> void OstrelWidgetCommons<T>::attachControl(bool created) {
             mControlAdopted && parentView && mControl->UI_GetParentNode() == parentView;
         if (parent && !placed) parent->ChildPushBack(NodeP(mControl.get()));
         mControl->UI_Show(true);
+        if (!mGState) mGState = std::make_unique<Ostrel_WidgetGState>(*this);
         mGraphics.initialize(*this);
         mControl->UI_SetClipToSelfEnabled(true);
         installCallbacks();
@@ -132,6 +134,10 @@ template <typename T> void OstrelWidgetCommons<T>::clearWindowPeer() {
 
 template <typename T> void* OstrelWidgetCommons<T>::getFrameworkControl() const {
     return static_cast<moxui::ui::UI_Node*>(mControl.get());
+}
+
+template <typename T> UIWidgetGState& OstrelWidgetCommons<T>::getGState() {
+    return mGState ? *mGState : IFrameWidget::getGState();
 }
 
 template <typename T> void* OstrelWidgetCommons<T>::getInterface(int id) {

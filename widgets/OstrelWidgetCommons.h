@@ -11,10 +11,13 @@
 
 namespace Trelis {
 
+class Ostrel_WidgetGState;
+
 // Owned by its element like every widget. Holds a counted reference to its host control and
-// releases it when deleted; the window peer is a plain pointer, cleared by clearWindowPeer().
-// The host callbacks hold only a shared slot that the destructor empties, so a callback that
-// outlives the widget does nothing. T is the host control type.
+// releases it when deleted; it owns its graphics state, made with the first attached control; the
+// window peer is a plain pointer, cleared by clearWindowPeer(). The host callbacks hold only a
+// shared slot that the destructor empties, so a callback that outlives the widget does nothing. T
+// is the host control type.
 template <typename T> class OstrelWidgetCommons : public IFrameWidget {
 public:
     using ControlP = boost::intrusive_ptr<T>;
@@ -24,6 +27,8 @@ public:
     // ---- UIWidget ----
     void invalidate() override;
     void* getFrameworkControl() const override;
+    // The shared bare state until a control was attached and hooked up.
+    UIWidgetGState& getGState() override;
     void* getInterface(int id) override;
     void getPreferredSize(unsigned& width, unsigned& height) override;
     void getOutset(QvCore::Rect& outset) override { outset = QvCore::Rect(); }
@@ -79,14 +84,16 @@ protected:
     explicit OstrelWidgetCommons(QvCore::LiveObject& element);
 
     // Called once mControl holds the control. Created: the control goes into the parent's host
-    // view and gets its callbacks; not created: its container placed it, and only the window
-    // peer is looked up.
+    // view and gets its callbacks, and the widget gets its graphics state unless an earlier
+    // control gave it one; not created: its container placed it, and only the window peer is
+    // looked up.
     void attachControl(bool created);
     // A host view the host gave the element: it is not re-parented when it already sits in the
     // parent's view, and it is neither hidden nor taken out when the widget goes.
     void adoptControl(ControlP control);
 
     ControlP mControl;
+    std::unique_ptr<Ostrel_WidgetGState> mGState; // deleted before the control is released
     char16_t mMnemonicChar = 0;
     Ostrel_Graphics mGraphics;
     bool mPointerInside = false;

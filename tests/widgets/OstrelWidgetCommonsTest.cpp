@@ -59,6 +59,7 @@ class WidgetCommons : public ToolkitFixture {
 protected:
     void SetUp() override {
         ToolkitFixture::SetUp();
+        ASSERT_EQ(global().registerApplicationFont("dialog", "Dialog Font", nullptr), 0);
         mWindow = new TestElement("Window", "window", ElementBase::kAttrTopLevel);
         mPeer = new PeerWidget(*mWindow);
         mWindow->attachWidget(mPeer);
