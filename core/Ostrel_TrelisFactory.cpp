@@ -27,6 +27,7 @@
 #include "model/UIColorSource.h"
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
+#include "widgets/OstrelTextButton.h"
 
 namespace Trelis {
 
@@ -49,11 +50,14 @@ const PlatformMessage kPlatformMessages[] = {
 template <class Kind> QvCore::LiveObject* newPrototype() {
     return new Kind(nullptr);
 }
+template <class Kind, WidgetCreator creator> QvCore::LiveObject* newPrototypeWith() {
+    return new Kind(creator);
+}
 
 // clang-format off
 const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Window",        newPrototype<WindowElement>}, // OstrelWindow::newWidget
-    {"Button",        newPrototype<ButtonElement>}, // OstrelTextButton::newWidget
+    {"Button",        newPrototypeWith<ButtonElement, &OstrelTextButton::newWidget>},
     {"EditText",      newPrototype<EditTextElement>}, // OstrelEditText::newWidget
     {"Progressbar",   newPrototype<ProgressbarElement>}, // OstrelProgressBar::newWidget
     {"Slider",        newPrototype<SliderElement>}, // OstrelSlider::newWidget
