@@ -27,6 +27,8 @@
 #include "model/UIColorSource.h"
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
+#include "widgets/OstrelCheckbox.h"
+#include "widgets/OstrelRadioButton.h"
 #include "widgets/OstrelTextButton.h"
 
 namespace Trelis {
@@ -62,13 +64,13 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Progressbar",   newPrototype<ProgressbarElement>}, // OstrelProgressBar::newWidget
     {"Slider",        newPrototype<SliderElement>}, // OstrelSlider::newWidget
     {"StaticText",    newPrototype<StaticTextElement>}, // OstrelStaticText::newWidget
-    {"Checkbox",      newPrototype<CheckboxElement>}, // OstrelCheckbox::newWidget
+    {"Checkbox",      newPrototypeWith<CheckboxElement, &OstrelCheckbox::newWidget>},
     {"Panel",         newPrototype<PanelElement>}, // OstrelPanel::newWidget
     {"Group",         newPrototype<GroupElement>}, // OstrelGroup::newWidget
     {"ListItem",      newPrototype<ListItemElement>}, // OstrelListItem::newWidget
     {"ListBox",       newPrototype<ListBoxElement>}, // OstrelListBox::newWidget
     {"DropDownList",  newPrototype<DropDownListElement>}, // OstrelDropDownList::newWidget
-    {"RadioButton",   newPrototype<RadioButtonElement>}, // OstrelRadioButton::newWidget
+    {"RadioButton",   newPrototypeWith<RadioButtonElement, &OstrelRadioButton::newWidget>},
     {"Image",         newPrototype<ImageElement>}, // OstrelStaticImage::newWidget
     {"IconButton",    newPrototype<IconButtonElement>}, // OstrelIconButton::newWidget
     {"TreeView",      newPrototype<TreeViewElement>}, // OstrelListBox::newWidget

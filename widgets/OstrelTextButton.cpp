@@ -10,6 +10,7 @@
 #include "model/RuntimeError.h"
 #include "qvcore/Array.h"
 #include "qvcore/Variant.h"
+#include "widgets/HostButtonText.h"
 
 #include <boost/make_shared.hpp>
 
@@ -70,16 +71,7 @@ QvCore::String OstrelTextButton::getText() {
 }
 
 void OstrelTextButton::setText(const QvCore::String& text) {
-    moxcore::utility::WString shown;
-    const bool hasMnemonic = mControl->UI_ProcessStringAndSetMnemonic(toHostString(text), shown);
-    mControl->SetText(shown);
-    if (!hasMnemonic) return;
-    const int location = mControl->GetMnemonicLocation();
-    if (location >= 0 && location < text.length() - 1) {
-        const char16_t character = text[location + 1];
-        setMnemonicChar(character >= u'a' && character <= u'z' ? character - u'a' + u'A'
-                                                               : character);
-    }
+    if (const char16_t mnemonic = setHostButtonText(*mControl, text)) setMnemonicChar(mnemonic);
 }
 
 void OstrelTextButton::doNotifyWithDetails(const QvCore::String& eventName,

@@ -3,73 +3,34 @@
 // a handler closes the dialog.
 #include "widgets/OstrelTextButton.h"
 
-#include "elements/ButtonElement.h"
-#include "elements/WindowElement.h"
-#include "moxui/ui/InputRouter.h"
-#include "qvscript/Engine.h"
+#include "ButtonFixture.h"
 #include "support/RuntimeErrorCode.h"
-#include "support/TestWindowWidget.h"
-#include "support/ToolkitFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace Trelis {
 
 namespace {
 
-using moxui::ui::MouseEvent;
-using moxui::ui::PointerEvent;
-
-// A dialog with one button made by the adapter; `dialog` and `button` are script globals.
-class TextButton : public ToolkitFixture {
+// A dialog with one button made by the adapter; `button` is a script global.
+class TextButton : public ButtonFixture {
 protected:
     void SetUp() override {
-        ToolkitFixture::SetUp();
-        TestWindowWidget::setModalActions(&actions);
-        auto* windows = new WindowElement(TestWindowWidget::newWidget);
-        windows->release(); // the class registry holds the prototype
-        auto* buttons = new ButtonElement(OstrelTextButton::newWidget);
-        buttons->release();
-        engine = std::make_unique<QvScript::Engine>("buttons");
-        run("var log = []; var dialog = new Window('dialog');"
-            "var button = dialog.add('button', undefined, '&Save');");
-        QvCore::Variant value;
-        engine->evaluate("button", QvCore::Variant(), value, nullptr);
-        element = dynamic_cast<ElementBase*>(value.getLiveObject());
+        ButtonFixture::SetUp();
+        run("var button = dialog.add('button', undefined, '&Save');");
+        element = elementOf("button");
         ASSERT_TRUE(element);
         widget = dynamic_cast<OstrelTextButton*>(element->getWidget());
         ASSERT_TRUE(widget);
     }
     void TearDown() override {
-        run("dialog = button = undefined;");
-        engine.reset();
-        TestWindowWidget::setModalActions(nullptr);
-        ToolkitFixture::TearDown();
+        run("button = undefined;");
+        ButtonFixture::TearDown();
     }
+    void click() { ButtonFixture::click(*widget); }
 
-    QvCore::Variant run(const char* text) {
-        QvCore::Variant result;
-        QvCore::Error error;
-        EXPECT_EQ(engine->evaluate(text, QvCore::Variant(), result, &error), 0)
-            << text << "\n"
-            << engine->getLastFailure().message.toUTF8();
-        return result;
-    }
-    std::string log() { return run("log.join(' ')").toString().toUTF8(); }
-
-    // The user's press and release on the host button.
-    void click() {
-        auto* control = static_cast<moxui::ui::UI_Node*>(widget->getFrameworkControl());
-        for (int action : {int(PointerEvent::kActionDown), int(PointerEvent::kActionUp)})
-            moxui::ui::InputRouter::RouteMouseEvent(
-                *control, MouseEvent(action, {1, 1}, MouseEvent::kButtonPrimary, 1));
-    }
-
-    TestWindowWidget::ActionQueue actions;
-    std::unique_ptr<QvScript::Engine> engine;
     ElementBase* element = nullptr;     // held by the dialog
     OstrelTextButton* widget = nullptr; // owned by the button
 };
