@@ -1,13 +1,11 @@
 // OstrelCheckbox.cpp: the check box adapter (creation, size, value, text, clicks).
 #include "widgets/OstrelCheckbox.h"
 
-#include "core/HostString.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
 #include "model/LiveObjectRef.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
-#include "widgets/HostButtonText.h"
 
 #include <boost/make_shared.hpp>
 
@@ -26,7 +24,7 @@ UIWidget* OstrelCheckbox::newWidget(ElementBase& element, void* hostObject) {
 }
 
 OstrelCheckbox::OstrelCheckbox(QvCore::LiveObject& element)
-    : OstrelWidgetCommons(element), mBoxSelf(std::make_shared<OstrelCheckbox*>(this)) {
+    : OstrelButtonCommons(element), mBoxSelf(std::make_shared<OstrelCheckbox*>(this)) {
     mControl = new moxui::controls::UI_Checkbox();
     attachControl(true);
     mControl->SetChecked(false);
@@ -45,7 +43,7 @@ OstrelCheckbox::~OstrelCheckbox() {
 // ---- UIWidget ----
 
 void OstrelCheckbox::getPreferredSize(unsigned& width, unsigned& height) {
-    OstrelWidgetCommons::getPreferredSize(width, height);
+    OstrelButtonCommons::getPreferredSize(width, height);
     width +=
         static_cast<unsigned>(moxui::controls::UI_Checkbox::GetDefaultCheckSize()) + kBoxSpacing;
     height += kBoxSpacing;
@@ -59,14 +57,6 @@ void OstrelCheckbox::setState(bool state) {
     mControl->SetValue(state ? moxui::controls::UI_Checkbox::CheckboxValue : 0);
 }
 
-QvCore::String OstrelCheckbox::getText() {
-    return fromHostString(mControl->GetText());
-}
-
-void OstrelCheckbox::setText(const QvCore::String& text) {
-    if (const char16_t mnemonic = setHostButtonText(*mControl, text)) setMnemonicChar(mnemonic);
-}
-
 void OstrelCheckbox::doNotifyWithDetails(const QvCore::String& eventName,
                                          const QvCore::Array& details) {
     if (eventName == QvCore::String("onClick")) {
@@ -74,7 +64,7 @@ void OstrelCheckbox::doNotifyWithDetails(const QvCore::String& eventName,
         onControlChanged();
         return;
     }
-    OstrelWidgetCommons::doNotifyWithDetails(eventName, details);
+    OstrelButtonCommons::doNotifyWithDetails(eventName, details);
 }
 
 // ---- Clicks ----

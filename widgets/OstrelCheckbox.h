@@ -3,7 +3,7 @@
 #pragma once
 
 #include "moxui/controls/UI_Checkbox.h"
-#include "widgets/OstrelWidgetCommons.h"
+#include "widgets/OstrelButtonCommons.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace Trelis {
 
 // Owned by its element like every widget. The host change function reaches it through a shared
 // slot that the destructor empties.
-class OstrelCheckbox : public OstrelWidgetCommons<moxui::controls::UI_Checkbox> {
+class OstrelCheckbox : public OstrelButtonCommons<moxui::controls::UI_Checkbox> {
 public:
     // A host check box cannot be wrapped: a host object is refused with -33.
     static UIWidget* newWidget(ElementBase& element, void* hostObject);
@@ -25,8 +25,6 @@ public:
     // On only for the host value 1; a mixed box reads as off.
     bool getState() override;
     void setState(bool state) override;
-    QvCore::String getText() override;
-    void setText(const QvCore::String& text) override;
     // "onClick" toggles the box as a click of the user does.
     void doNotifyWithDetails(const QvCore::String& eventName,
                              const QvCore::Array& details) override;

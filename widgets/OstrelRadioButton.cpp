@@ -1,14 +1,12 @@
 // OstrelRadioButton.cpp: the radio button adapter (creation, size, value, text, clicks).
 #include "widgets/OstrelRadioButton.h"
 
-#include "core/HostString.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
 #include "model/LiveObjectRef.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "qvcore/Variant.h"
-#include "widgets/HostButtonText.h"
 
 #include <boost/make_shared.hpp>
 
@@ -27,7 +25,7 @@ UIWidget* OstrelRadioButton::newWidget(ElementBase& element, void* hostObject) {
 }
 
 OstrelRadioButton::OstrelRadioButton(QvCore::LiveObject& element)
-    : OstrelWidgetCommons(element), mRadioSelf(std::make_shared<OstrelRadioButton*>(this)) {
+    : OstrelButtonCommons(element), mRadioSelf(std::make_shared<OstrelRadioButton*>(this)) {
     mControl = new moxui::controls::UI_RadioButton(moxcore::utility::WString(), 0);
     attachControl(true);
     mControl->SetWantsKeyboardFocus(true);
@@ -45,7 +43,7 @@ OstrelRadioButton::~OstrelRadioButton() {
 // ---- UIWidget ----
 
 void OstrelRadioButton::getPreferredSize(unsigned& width, unsigned& height) {
-    OstrelWidgetCommons::getPreferredSize(width, height);
+    OstrelButtonCommons::getPreferredSize(width, height);
     width += static_cast<unsigned>(moxui::controls::UI_RadioButton::GetDefaultButtonSize()) +
              kButtonSpacing;
     height += kButtonSpacing;
@@ -59,21 +57,13 @@ void OstrelRadioButton::setState(bool state) {
     mControl->SetValue(state ? moxui::controls::UI_RadioButton::RadioValue : 0);
 }
 
-QvCore::String OstrelRadioButton::getText() {
-    return fromHostString(mControl->GetText());
-}
-
-void OstrelRadioButton::setText(const QvCore::String& text) {
-    if (const char16_t mnemonic = setHostButtonText(*mControl, text)) setMnemonicChar(mnemonic);
-}
-
 void OstrelRadioButton::doNotifyWithDetails(const QvCore::String& eventName,
                                             const QvCore::Array& details) {
     if (eventName == QvCore::String("onClick")) {
         onControlChanged();
         return;
     }
-    OstrelWidgetCommons::doNotifyWithDetails(eventName, details);
+    OstrelButtonCommons::doNotifyWithDetails(eventName, details);
 }
 
 // ---- Clicks ----

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "moxui/controls/UI_RadioButton.h"
-#include "widgets/OstrelWidgetCommons.h"
+#include "widgets/OstrelButtonCommons.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace Trelis {
 
 // Owned by its element like every widget. The host change function reaches it through a shared
 // slot that the destructor empties.
-class OstrelRadioButton : public OstrelWidgetCommons<moxui::controls::UI_RadioButton> {
+class OstrelRadioButton : public OstrelButtonCommons<moxui::controls::UI_RadioButton> {
 public:
     // A host radio button cannot be wrapped: a host object is refused with -33.
     static UIWidget* newWidget(ElementBase& element, void* hostObject);
@@ -24,8 +24,6 @@ public:
     void getPreferredSize(unsigned& width, unsigned& height) override;
     bool getState() override;
     void setState(bool state) override;
-    QvCore::String getText() override;
-    void setText(const QvCore::String& text) override;
     // "onClick" behaves like a click of the user.
     void doNotifyWithDetails(const QvCore::String& eventName,
                              const QvCore::Array& details) override;

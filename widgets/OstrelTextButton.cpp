@@ -1,7 +1,6 @@
 // OstrelTextButton.cpp: the push button adapter (creation, size, text, clicks, default and cancel).
 #include "widgets/OstrelTextButton.h"
 
-#include "core/HostString.h"
 #include "elements/WindowElementBase.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
@@ -10,7 +9,6 @@
 #include "model/RuntimeError.h"
 #include "qvcore/Array.h"
 #include "qvcore/Variant.h"
-#include "widgets/HostButtonText.h"
 
 #include <boost/make_shared.hpp>
 
@@ -37,7 +35,7 @@ UIWidget* OstrelTextButton::newWidget(ElementBase& element, void* hostObject) {
 }
 
 OstrelTextButton::OstrelTextButton(QvCore::LiveObject& element)
-    : OstrelWidgetCommons(element), mButtonSelf(std::make_shared<OstrelTextButton*>(this)) {
+    : OstrelButtonCommons(element), mButtonSelf(std::make_shared<OstrelTextButton*>(this)) {
     mControl = new moxui::controls::UI_TextButton();
     attachControl(true);
     mControl->SetWantsKeyboardFocus(true);
@@ -57,21 +55,13 @@ OstrelTextButton::~OstrelTextButton() {
 
 void* OstrelTextButton::getInterface(int id) {
     if (id == kButtonInterface) return static_cast<UIWidgetButtonInterface*>(this);
-    return OstrelWidgetCommons::getInterface(id);
+    return OstrelButtonCommons::getInterface(id);
 }
 
 void OstrelTextButton::getPreferredSize(unsigned& width, unsigned& height) {
-    OstrelWidgetCommons::getPreferredSize(width, height);
+    OstrelButtonCommons::getPreferredSize(width, height);
     width = std::max(width + kFrameWidth, kMinimumWidth);
     height += kFrameHeight;
-}
-
-QvCore::String OstrelTextButton::getText() {
-    return fromHostString(mControl->GetText());
-}
-
-void OstrelTextButton::setText(const QvCore::String& text) {
-    if (const char16_t mnemonic = setHostButtonText(*mControl, text)) setMnemonicChar(mnemonic);
 }
 
 void OstrelTextButton::doNotifyWithDetails(const QvCore::String& eventName,
@@ -80,7 +70,7 @@ void OstrelTextButton::doNotifyWithDetails(const QvCore::String& eventName,
         onButtonChanged();
         return;
     }
-    OstrelWidgetCommons::doNotifyWithDetails(eventName, details);
+    OstrelButtonCommons::doNotifyWithDetails(eventName, details);
 }
 
 // ---- Default and cancel ----

@@ -5,7 +5,7 @@
 
 #include "model/UIWidgetButtonInterface.h"
 #include "moxui/controls/UI_TextButton.h"
-#include "widgets/OstrelWidgetCommons.h"
+#include "widgets/OstrelButtonCommons.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace Trelis {
 
 // Owned by its element like every widget. The host change function reaches it through a shared
 // slot that the destructor empties.
-class OstrelTextButton : public OstrelWidgetCommons<moxui::controls::UI_TextButton>,
+class OstrelTextButton : public OstrelButtonCommons<moxui::controls::UI_TextButton>,
                          public UIWidgetButtonInterface {
 public:
     // A host button cannot be wrapped: a host object is refused with -33.
@@ -26,9 +26,6 @@ public:
     void* getInterface(int id) override;
     // The text's measure with room for the frame, at least 80 wide.
     void getPreferredSize(unsigned& width, unsigned& height) override;
-    QvCore::String getText() override;
-    // "&" marks the mnemonic character; the host shows the text without it.
-    void setText(const QvCore::String& text) override;
     // "onClick" behaves like a click of the user.
     void doNotifyWithDetails(const QvCore::String& eventName,
                              const QvCore::Array& details) override;

@@ -4,6 +4,7 @@
 #include "widgets/OstrelTextButton.h"
 
 #include "ButtonFixture.h"
+#include "moxui/ui/UI_NodeManager.h"
 #include "support/RuntimeErrorCode.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,27 @@ TEST_F(TextButton, TheTextIsShownWithoutItsMnemonicMarker) {
     EXPECT_EQ(widget->getText(), QvCore::String("Save"));
     widget->setText("a&&b");
     EXPECT_EQ(widget->getText(), QvCore::String("a&b"));
+}
+
+TEST_F(TextButton, TheMnemonicKeyIsTheShortcutWhileMnemonicsShow) {
+    using moxui::ui::KeyboardEvent;
+    moxui::ui::OS_NodeManager manager;
+    manager.EnableMnemonics();
+    run("button.onShortcutKey = function () { log.push('shortcut'); };");
+    auto* control = static_cast<moxui::ui::UI_Node*>(widget->getFrameworkControl());
+    const auto key = [&](KeyboardEvent::Action action, int code, char16_t character) {
+        bool handled = false;
+        const KeyboardEvent event(action, code, moxui::ui::KeyboardCode::kPrintable, character, 0,
+                                  {});
+        EXPECT_EQ(widget->filterPreKeyboardEvent(control, event, handled), handled);
+        return handled;
+    };
+    EXPECT_TRUE(key(KeyboardEvent::kActionKeyDown, 'S', u's'));
+    EXPECT_FALSE(key(KeyboardEvent::kActionKeyUp, 'S', u's'));
+    EXPECT_FALSE(key(KeyboardEvent::kActionKeyDown, 'T', u't'));
+    manager.SetMnemonicsDisplayed(false);
+    EXPECT_FALSE(key(KeyboardEvent::kActionKeyDown, 'S', u's'));
+    EXPECT_EQ(log(), "shortcut");
 }
 
 TEST_F(TextButton, AWidgetForAHostButtonIsRefused) {
