@@ -28,6 +28,13 @@ public:
     void doNotifyWithDetails(const QvCore::String& eventName,
                              const QvCore::Array& details) override;
 
+    // ---- The control ----
+    // Arrow keys (on release) move the selection within the radio group: Left and Up to the
+    // next earlier enabled and shown sibling, Right and Down to the next later one, staying
+    // on the focused button at either end. Then the common key handling runs.
+    bool handleKeyboardEvent(moxui::ui::UI_Node* node, const moxui::ui::KeyboardEvent& event,
+                             bool& handled) override;
+
     // ---- IFrameWidget ----
     RadioButtonP getHostRadioButton() override { return mControl; }
 

@@ -48,6 +48,34 @@ TEST_F(RadioButton, AClickTurnsTheButtonOnAndTheOthersOff) {
     EXPECT_FALSE(widgetOf(1).getState());
 }
 
+TEST_F(RadioButton, ArrowKeysMoveTheSelectionWithinTheGroup) {
+    using moxui::ui::KeyboardEvent;
+    const auto arrow = [&](int index, short key, KeyboardEvent::Action action) {
+        UIWidget& widget = widgetOf(index);
+        auto* control = static_cast<moxui::ui::UI_Node*>(widget.getFrameworkControl());
+        bool handled = false;
+        const KeyboardEvent event(action, key, moxui::ui::KeyboardCode::kArrow, 0, 0, {});
+        return dynamic_cast<OstrelRadioButton&>(widget).handleKeyboardEvent(control, event,
+                                                                            handled);
+    };
+    const auto hostOf = [&](int index) {
+        return dynamic_cast<OstrelRadioButton&>(widgetOf(index)).getHostRadioButton();
+    };
+    hostOf(1)->UI_GainKeyboardFocus(0);
+    EXPECT_FALSE(arrow(1, -40, KeyboardEvent::kActionKeyDown)) << "only the release moves";
+    EXPECT_TRUE(arrow(1, -38, KeyboardEvent::kActionKeyUp));
+    EXPECT_EQ(log(), "0:100");
+    EXPECT_TRUE(hostOf(0)->UI_HasKeyboardFocus(false));
+    hostOf(1)->UI_LoseKeyboardFocus(); // each control is its own root here
+    EXPECT_TRUE(arrow(0, -37, KeyboardEvent::kActionKeyUp));
+    EXPECT_EQ(log(), "0:100 0:100") << "at the end the focused button is notified again";
+    run("radios[1].enabled = false;");
+    EXPECT_TRUE(arrow(0, -39, KeyboardEvent::kActionKeyUp));
+    EXPECT_EQ(log(), "0:100 0:100 2:001") << "a disabled button is skipped";
+    run("radios[0].enabled = false;");
+    EXPECT_FALSE(arrow(0, -40, KeyboardEvent::kActionKeyUp)) << "a disabled button passes keys on";
+}
+
 TEST_F(RadioButton, TheWidgetAnswersItsHostButton) {
     auto& widget = dynamic_cast<OstrelRadioButton&>(widgetOf(0));
     EXPECT_EQ(static_cast<void*>(widget.getHostRadioButton().get()), widget.getFrameworkControl());
