@@ -25,10 +25,12 @@
 #include "elements/TreeViewElement.h"
 #include "elements/WindowElement.h"
 #include "model/UIColorSource.h"
-#include "widgets/OstrelWindow.h"
-
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
+#include "widgets/OstrelCheckbox.h"
+#include "widgets/OstrelRadioButton.h"
+#include "widgets/OstrelTextButton.h"
+#include "widgets/OstrelWindow.h"
 
 namespace Trelis {
 
@@ -51,26 +53,25 @@ const PlatformMessage kPlatformMessages[] = {
 template <class Kind> QvCore::LiveObject* newPrototype() {
     return new Kind(nullptr);
 }
-
 template <class Kind, WidgetCreator creator> QvCore::LiveObject* newPrototypeWith() {
     return new Kind(creator);
 }
 
 // clang-format off
 const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
-    {"Window",        newPrototypeWith<WindowElement, OstrelWindow::newWidget>},
-    {"Button",        newPrototype<ButtonElement>}, // OstrelTextButton::newWidget
+    {"Window",        newPrototypeWith<WindowElement, &OstrelWindow::newWidget>},
+    {"Button",        newPrototypeWith<ButtonElement, &OstrelTextButton::newWidget>},
     {"EditText",      newPrototype<EditTextElement>}, // OstrelEditText::newWidget
     {"Progressbar",   newPrototype<ProgressbarElement>}, // OstrelProgressBar::newWidget
     {"Slider",        newPrototype<SliderElement>}, // OstrelSlider::newWidget
     {"StaticText",    newPrototype<StaticTextElement>}, // OstrelStaticText::newWidget
-    {"Checkbox",      newPrototype<CheckboxElement>}, // OstrelCheckbox::newWidget
+    {"Checkbox",      newPrototypeWith<CheckboxElement, &OstrelCheckbox::newWidget>},
     {"Panel",         newPrototype<PanelElement>}, // OstrelPanel::newWidget
     {"Group",         newPrototype<GroupElement>}, // OstrelGroup::newWidget
     {"ListItem",      newPrototype<ListItemElement>}, // OstrelListItem::newWidget
     {"ListBox",       newPrototype<ListBoxElement>}, // OstrelListBox::newWidget
     {"DropDownList",  newPrototype<DropDownListElement>}, // OstrelDropDownList::newWidget
-    {"RadioButton",   newPrototype<RadioButtonElement>}, // OstrelRadioButton::newWidget
+    {"RadioButton",   newPrototypeWith<RadioButtonElement, &OstrelRadioButton::newWidget>},
     {"Image",         newPrototype<ImageElement>}, // OstrelStaticImage::newWidget
     {"IconButton",    newPrototype<IconButtonElement>}, // OstrelIconButton::newWidget
     {"TreeView",      newPrototype<TreeViewElement>}, // OstrelListBox::newWidget

@@ -60,29 +60,36 @@ void measureTextPreferredSize(ElementBase& element, const QvCore::String& defaul
     element.get(kWzProperty_Graphics, value);
     QvCore::LiveObject* graphics = value.getLiveObject();
     if (!graphics) return;
+    value = QvCore::Variant();
+    element.get(kWzProperty_Characters, value);
+    const int characters = value.isDefined() ? value.getInteger() : 0;
+    value = QvCore::Variant();
+    element.get(kWzProperty_Text, value);
+    const QvCore::String text = value.isDefined() ? value.toString() : QvCore::String();
+    measureCharactersOrText(*graphics, characters, text, defaultText, multiLine, width, height);
+}
+
+bool measureCharactersOrText(QvCore::LiveObject& graphics, int characters, QvCore::String text,
+                             const QvCore::String& defaultText, bool multiLine, unsigned& width,
+                             unsigned& height) {
+    width = height = 0;
 
     // Step 1: a positive "characters" measures that many "X".
     bool byCharacters = false;
     int fieldWidth = 0;
-    value = QvCore::Variant();
-    element.get(kWzProperty_Characters, value);
-    const int characters = value.isDefined() ? value.getInteger() : 0;
     Measure x;
-    if (characters > 0 && measureWith(*graphics, QvCore::Array{QvCore::Variant("X")}, x)) {
+    if (characters > 0 && measureWith(graphics, QvCore::Array{QvCore::Variant("X")}, x)) {
         byCharacters = true;
         const long long field = static_cast<long long>(characters) * std::max(x.width, 0);
         fieldWidth = static_cast<int>(std::min<long long>(field, INT_MAX));
         if (!multiLine) {
             width = notNegative(fieldWidth);
             height = notNegative(x.height);
-            return;
+            return true;
         }
     }
 
     // Step 2: the text, or the default text when it is empty.
-    value = QvCore::Variant();
-    element.get(kWzProperty_Text, value);
-    QvCore::String text = value.isDefined() ? value.toString() : QvCore::String();
     if (!multiLine) text = firstLine(text);
     text = text.convertLF(0);
     if (text.isEmpty()) text = defaultText;
@@ -94,11 +101,12 @@ void measureTextPreferredSize(ElementBase& element, const QvCore::String& defaul
         arguments.append(QvCore::Variant(byCharacters ? fieldWidth : kDefaultWrappingWidth));
     }
     Measure measured;
-    if (measureWith(*graphics, arguments, measured)) {
+    if (measureWith(graphics, arguments, measured)) {
         width = notNegative(measured.width);
         height = notNegative(measured.height);
     }
     if (byCharacters) width = notNegative(fieldWidth);
+    return false;
 }
 
 QvCore::String stripMnemonicGroups(const QvCore::String& text) {

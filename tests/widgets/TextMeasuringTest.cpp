@@ -3,10 +3,9 @@
 // line), and mnemonic markers removed before measuring.
 #include "widgets/TextMeasuring.h"
 
-#include "core/Ostrel_UIFont.h"
-#include "layout/Dimension.h"
 #include "model/PropertyIds.h"
 #include "support/EntryObjectFixture.h"
+#include "support/MeasuringGraphics.h"
 #include "support/TestElements.h"
 
 #include <gtest/gtest.h>
@@ -20,65 +19,6 @@ namespace Trelis {
 namespace {
 
 using QvCore::Variant;
-
-constexpr std::uint32_t kMeasureString = 17;
-
-// The script graphics object's measureString as far as measuring goes: (text[, font[, width]])
-// in the platform font, wrapped when a width is given, answered as a Dimension. It records what
-// it was asked; a text listed in failing fails with 19.
-class MeasuringGraphics : public QvCore::LiveObject {
-public:
-    MeasuringGraphics() : QvCore::LiveObject("ScriptUIGraphics"), mFont(new Ostrel_UIFont()) {}
-    ~MeasuringGraphics() override { mFont->release(); }
-
-    using QvCore::LiveObject::call;
-    int call(std::uint32_t id, const QvCore::Array& args, Variant& result,
-             QvCore::Error* error) override {
-        if (id != kMeasureString) return QvCore::LiveObject::call(id, args, result, error);
-        const QvCore::String text = args[0].toString();
-        const bool wrap = args.length() > 2 && args[2].isDefined();
-        texts.push_back(text);
-        widths.push_back(wrap ? args[2].getInteger() : -1);
-        if (text == failing) return 19;
-        if (answersNumber) {
-            result = Variant(7);
-            return 0;
-        }
-        double width = wrap ? args[2].getDouble() : 0;
-        double height = 0;
-        mFont->measureString(nullptr, text, width, height, wrap);
-        result.adoptLiveObject(new Dimension(width, height));
-        return 0;
-    }
-
-    std::vector<QvCore::String> texts;
-    std::vector<int> widths; // the wrapping width of each call, -1 without
-    QvCore::String failing;
-    bool answersNumber = false;
-
-private:
-    Ostrel_UIFont* mFont;
-};
-
-// An element whose graphics object, "characters" and text a test sets.
-class TextElement : public BareElement {
-public:
-    TextElement() : BareElement("StaticText") {}
-
-    using ElementBase::get;
-    int get(std::uint32_t id, Variant& value, QvCore::Error* error) override {
-        switch (id) {
-        case kWzProperty_Graphics: value = graphics; return 0;
-        case kWzProperty_Characters: value = characters; return 0;
-        case kWzProperty_Text: value = text; return 0;
-        default: return BareElement::get(id, value, error);
-        }
-    }
-
-    Variant graphics;
-    Variant characters;
-    Variant text;
-};
 
 class PreferredTextSize : public EntryObjectFixture {
 protected:

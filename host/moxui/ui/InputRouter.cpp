@@ -85,7 +85,7 @@ bool InputRouter::RouteMouseEvent(UI_Node& target, const MouseEvent& event) {
         (*function)(&target, event, handled);
         if (handled) return true;
     }
-    return false;
+    return target.UI_HandleMouseEvent(event);
 }
 
 bool InputRouter::MovePointer(UI_Node* node, PointT<float> position) {

@@ -140,6 +140,9 @@ public:
     virtual bool UI_IsMouseOver(bool includeDescendants) const;
     // A character that reached the focused node (WM_CHAR); true when the node took it.
     virtual bool UI_HandleCharacter(char16_t) { return false; }
+    // The node's own handling of a mouse event that no mouse function consumed; true when the
+    // node took it.
+    virtual bool UI_HandleMouseEvent(const MouseEvent&) { return false; }
 
 private:
     friend class UI_Container;

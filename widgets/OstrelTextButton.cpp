@@ -1,0 +1,103 @@
+// OstrelTextButton.cpp: the push button adapter (creation, size, text, clicks, default and cancel).
+#include "widgets/OstrelTextButton.h"
+
+#include "elements/WindowElementBase.h"
+#include "model/ElementBase.h"
+#include "model/ErrorCodes.h"
+#include "model/LiveObjectRef.h"
+#include "model/PropertyIds.h"
+#include "model/RuntimeError.h"
+#include "qvcore/Array.h"
+#include "qvcore/Variant.h"
+
+#include <boost/make_shared.hpp>
+
+#include <algorithm>
+
+namespace Trelis {
+
+namespace {
+
+constexpr unsigned kFrameWidth = 28;
+constexpr unsigned kFrameHeight = 12;
+constexpr unsigned kMinimumWidth = 80;
+// The modal results of the close method.
+constexpr int kResultDefault = 1;
+constexpr int kResultCancel = 2;
+
+} // namespace
+
+// ---- Creation ----
+
+UIWidget* OstrelTextButton::newWidget(ElementBase& element, void* hostObject) {
+    if (hostObject) throw RuntimeError(kErrNoPlatformObject);
+    return new OstrelTextButton(element);
+}
+
+OstrelTextButton::OstrelTextButton(QvCore::LiveObject& element)
+    : OstrelButtonCommons(element), mButtonSelf(std::make_shared<OstrelTextButton*>(this)) {
+    mControl = new moxui::controls::UI_TextButton();
+    attachControl(true);
+    mControl->SetWantsKeyboardFocus(true);
+    const std::shared_ptr<OstrelTextButton*> self = mButtonSelf;
+    mControl->NotifyWhenChanged(
+        boost::make_shared<moxui::controls::ChangedFunction>([self](moxui::ui::Message*) {
+            if (*self) (*self)->onButtonChanged();
+        }));
+    mControl->SetNotificationOnMouseDown(true);
+}
+
+OstrelTextButton::~OstrelTextButton() {
+    *mButtonSelf = nullptr;
+}
+
+// ---- UIWidget ----
+
+void* OstrelTextButton::getInterface(int id) {
+    if (id == kButtonInterface) return static_cast<UIWidgetButtonInterface*>(this);
+    return OstrelButtonCommons::getInterface(id);
+}
+
+void OstrelTextButton::getPreferredSize(unsigned& width, unsigned& height) {
+    OstrelButtonCommons::getPreferredSize(width, height);
+    width = std::max(width + kFrameWidth, kMinimumWidth);
+    height += kFrameHeight;
+}
+
+void OstrelTextButton::doNotifyWithDetails(const QvCore::String& eventName,
+                                           const QvCore::Array& details) {
+    if (eventName == QvCore::String("onClick")) {
+        onButtonChanged();
+        return;
+    }
+    OstrelButtonCommons::doNotifyWithDetails(eventName, details);
+}
+
+// ---- Default and cancel ----
+
+void OstrelTextButton::setDefaultButton(bool isDefault) {
+    mIsDefault = isDefault;
+    mControl->SetDefaultAppearance(isDefault);
+}
+
+// ---- Click ----
+
+void OstrelTextButton::onButtonChanged() {
+    ElementBase& element = getElement();
+    LiveObjectRef keep(&element); // the script's onClick may drop the last reference
+    const std::shared_ptr<OstrelTextButton*> self = mButtonSelf;
+    const bool hasHandler = element.canInvoke(QvCore::String("onClick"));
+    if (uiElementNotifyEvent(QvCore::String("onClick")) == 0 || hasHandler) return;
+    if (!*self) return; // the widget went during the notification
+    if (!mIsDefault && !mIsCancel) return;
+    QvCore::LiveObject* window = uiElementGetWindow(true);
+    auto* windowElement = dynamic_cast<WindowElementBase*>(window);
+    if (!windowElement || !windowElement->isDialog()) return;
+    LiveObjectRef keepWindow(windowElement);
+    QvCore::Variant result;
+    windowElement->call(kWzProperty_Close,
+                        QvCore::Array{QvCore::Variant(mIsDefault ? kResultDefault : kResultCancel)},
+                        result, nullptr);
+}
+
+} // namespace Trelis
