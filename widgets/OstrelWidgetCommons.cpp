@@ -114,7 +114,10 @@ template <typename T> void OstrelWidgetCommons<T>::installCallbacks() {
 
 template <typename T> void OstrelWidgetCommons<T>::invalidate() {
     if (!mControlAdopted) show(false);
-    if (mWindowPeer) mWindowPeer->storeReference(getElement());
+    // A dialog's run rebuilds its window widget: only the window's current widget is still the
+    // peer found at attach time, an earlier one is gone.
+    IFrameWidget* window = platformWidgetOf(uiElementGetWindow(true));
+    if (mWindowPeer && mWindowPeer == window) window->storeReference(getElement());
     if (!mControlAdopted) removeFromParentView();
     IFrameWidget::invalidate();
 }
