@@ -29,6 +29,7 @@
 #include "qvcore/LiveObject.h"
 #include "widgets/OstrelCheckbox.h"
 #include "widgets/OstrelRadioButton.h"
+#include "widgets/OstrelStaticText.h"
 #include "widgets/OstrelTextButton.h"
 #include "widgets/OstrelWindow.h"
 
@@ -64,7 +65,7 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"EditText",      newPrototype<EditTextElement>}, // OstrelEditText::newWidget
     {"Progressbar",   newPrototype<ProgressbarElement>}, // OstrelProgressBar::newWidget
     {"Slider",        newPrototype<SliderElement>}, // OstrelSlider::newWidget
-    {"StaticText",    newPrototype<StaticTextElement>}, // OstrelStaticText::newWidget
+    {"StaticText",    newPrototypeWith<StaticTextElement, &OstrelStaticText::newWidget>},
     {"Checkbox",      newPrototypeWith<CheckboxElement, &OstrelCheckbox::newWidget>},
     {"Panel",         newPrototype<PanelElement>}, // OstrelPanel::newWidget
     {"Group",         newPrototype<GroupElement>}, // OstrelGroup::newWidget

@@ -7,6 +7,7 @@
 #include "moxui/controls/UI_RadioButton.h"
 #include "moxui/controls/UI_TextButton.h"
 #include "widgets/HostInputTranslation.h"
+#include "widgets/MnemonicCharacter.h"
 
 namespace Trelis {
 
@@ -20,12 +21,8 @@ template <typename T> void OstrelButtonCommons<T>::setText(const QvCore::String&
     const bool hasMnemonic = button.UI_ProcessStringAndSetMnemonic(toHostString(text), shown);
     button.SetText(shown);
     if (!hasMnemonic) return;
-    const int location = button.GetMnemonicLocation();
-    if (location < 0 || location >= text.length() - 1) return;
-    const char16_t character = text[location + 1];
-    // Only a to z: other characters have no case the key model would agree on.
-    this->setMnemonicChar(character >= u'a' && character <= u'z' ? character - u'a' + u'A'
-                                                                 : character);
+    const char16_t character = mnemonicCharacterAt(text, button.GetMnemonicLocation());
+    if (character) this->setMnemonicChar(character);
 }
 
 template <typename T>

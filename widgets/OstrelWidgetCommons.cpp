@@ -14,6 +14,7 @@
 #include "moxui/controls/UI_ListBoxItem.h"
 #include "moxui/controls/UI_RadioButton.h"
 #include "moxui/controls/UI_StaticImage.h"
+#include "moxui/controls/UI_StaticText.h"
 #include "moxui/controls/UI_TextButton.h"
 #include "moxui/controls/UI_TextEdit.h"
 #include "moxui/ui/UI_Container.h"
@@ -324,6 +325,7 @@ template class OstrelWidgetCommons<moxui::controls::UI_Checkbox>;
 template class OstrelWidgetCommons<moxui::controls::UI_ListBoxItem>;
 template class OstrelWidgetCommons<moxui::controls::UI_RadioButton>;
 template class OstrelWidgetCommons<moxui::controls::UI_StaticImage>;
+template class OstrelWidgetCommons<moxui::controls::UI_StaticText>;
 template class OstrelWidgetCommons<moxui::controls::UI_TextButton>;
 template class OstrelWidgetCommons<moxui::controls::UI_TextEdit>;
 template class OstrelWidgetCommons<moxui::ui::UI_SubView>;
