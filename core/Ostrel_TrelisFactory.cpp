@@ -28,6 +28,7 @@
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
 #include "widgets/OstrelCheckbox.h"
+#include "widgets/OstrelProgressBar.h"
 #include "widgets/OstrelRadioButton.h"
 #include "widgets/OstrelTextButton.h"
 #include "widgets/OstrelWindow.h"
@@ -62,7 +63,7 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Window",        newPrototypeWith<WindowElement, &OstrelWindow::newWidget>},
     {"Button",        newPrototypeWith<ButtonElement, &OstrelTextButton::newWidget>},
     {"EditText",      newPrototype<EditTextElement>}, // OstrelEditText::newWidget
-    {"Progressbar",   newPrototype<ProgressbarElement>}, // OstrelProgressBar::newWidget
+    {"Progressbar",   newPrototypeWith<ProgressbarElement, &OstrelProgressBar::newWidget>},
     {"Slider",        newPrototype<SliderElement>}, // OstrelSlider::newWidget
     {"StaticText",    newPrototype<StaticTextElement>}, // OstrelStaticText::newWidget
     {"Checkbox",      newPrototypeWith<CheckboxElement, &OstrelCheckbox::newWidget>},
