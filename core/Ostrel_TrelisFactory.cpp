@@ -30,6 +30,7 @@
 #include "widgets/OstrelCheckbox.h"
 #include "widgets/OstrelProgressBar.h"
 #include "widgets/OstrelRadioButton.h"
+#include "widgets/OstrelSlider.h"
 #include "widgets/OstrelTextButton.h"
 #include "widgets/OstrelWindow.h"
 
@@ -64,7 +65,7 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Button",        newPrototypeWith<ButtonElement, &OstrelTextButton::newWidget>},
     {"EditText",      newPrototype<EditTextElement>}, // OstrelEditText::newWidget
     {"Progressbar",   newPrototypeWith<ProgressbarElement, &OstrelProgressBar::newWidget>},
-    {"Slider",        newPrototype<SliderElement>}, // OstrelSlider::newWidget
+    {"Slider",        newPrototypeWith<SliderElement, &OstrelSlider::newWidget>},
     {"StaticText",    newPrototype<StaticTextElement>}, // OstrelStaticText::newWidget
     {"Checkbox",      newPrototypeWith<CheckboxElement, &OstrelCheckbox::newWidget>},
     {"Panel",         newPrototype<PanelElement>}, // OstrelPanel::newWidget
