@@ -28,7 +28,9 @@
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
 #include "widgets/OstrelCheckbox.h"
+#include "widgets/OstrelProgressBar.h"
 #include "widgets/OstrelRadioButton.h"
+#include "widgets/OstrelSlider.h"
 #include "widgets/OstrelStaticText.h"
 #include "widgets/OstrelTextButton.h"
 #include "widgets/OstrelWindow.h"
@@ -63,8 +65,8 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Window",        newPrototypeWith<WindowElement, &OstrelWindow::newWidget>},
     {"Button",        newPrototypeWith<ButtonElement, &OstrelTextButton::newWidget>},
     {"EditText",      newPrototype<EditTextElement>}, // OstrelEditText::newWidget
-    {"Progressbar",   newPrototype<ProgressbarElement>}, // OstrelProgressBar::newWidget
-    {"Slider",        newPrototype<SliderElement>}, // OstrelSlider::newWidget
+    {"Progressbar",   newPrototypeWith<ProgressbarElement, &OstrelProgressBar::newWidget>},
+    {"Slider",        newPrototypeWith<SliderElement, &OstrelSlider::newWidget>},
     {"StaticText",    newPrototypeWith<StaticTextElement, &OstrelStaticText::newWidget>},
     {"Checkbox",      newPrototypeWith<CheckboxElement, &OstrelCheckbox::newWidget>},
     {"Panel",         newPrototype<PanelElement>}, // OstrelPanel::newWidget

@@ -1,0 +1,96 @@
+// OstrelSlider.cpp: the slider adapter (creation, size, value and limits, change reports).
+#include "widgets/OstrelSlider.h"
+
+#include "model/ElementBase.h"
+#include "model/ErrorCodes.h"
+#include "model/LiveObjectRef.h"
+#include "model/PropertyIds.h"
+#include "model/RuntimeError.h"
+
+#include <boost/make_shared.hpp>
+
+#include <cmath>
+
+namespace Trelis {
+
+namespace {
+
+constexpr unsigned kPreferredWidth = 100;
+constexpr unsigned kPreferredHeight = 17;
+constexpr int kHorizontal = 2;
+constexpr double kLineSize = 1.0;
+constexpr double kPageSize = 20.0;
+
+} // namespace
+
+// ---- Creation ----
+
+UIWidget* OstrelSlider::newWidget(ElementBase& element, void* hostObject) {
+    if (hostObject) throw RuntimeError(kErrNoPlatformObject);
+    return new OstrelSlider(element);
+}
+
+OstrelSlider::OstrelSlider(QvCore::LiveObject& element)
+    : OstrelWidgetCommons(element), mSliderSelf(std::make_shared<OstrelSlider*>(this)) {
+    mControl = new moxui::controls::UI_Slider(kHorizontal, false);
+    attachControl(true);
+    mControl->SetWantsKeyboardFocus(true);
+    const std::shared_ptr<OstrelSlider*> self = mSliderSelf;
+    mControl->NotifyWhenChanged(
+        boost::make_shared<moxui::controls::ChangedFunction>([self](moxui::ui::Message*) {
+            if (*self) (*self)->onValueChanged();
+        }));
+    mControl->NotifyWhenChangedInteractively(
+        boost::make_shared<moxui::controls::ChangedFunction>([self](moxui::ui::Message*) {
+            if (*self) (*self)->onValueChanging();
+        }));
+    mControl->SetLineSize(kLineSize);
+    mControl->SetPageSize(kPageSize);
+}
+
+OstrelSlider::~OstrelSlider() {
+    *mSliderSelf = nullptr;
+}
+
+// ---- UIWidget ----
+
+void OstrelSlider::getPreferredSize(unsigned& width, unsigned& height) {
+    width = kPreferredWidth;
+    height = kPreferredHeight;
+}
+
+void OstrelSlider::getValueAndLimits(double& value, double& minimum, double& maximum) {
+    value = mControl->GetValue();
+    minimum = mControl->GetExtent().first;
+    maximum = mControl->GetExtent().second;
+}
+
+void OstrelSlider::setValueAndLimits(double value, double minimum, double maximum) {
+    mControl->SetExtent({minimum, maximum});
+    mControl->SetValue(std::isnan(value) ? 0 : value);
+}
+
+void OstrelSlider::doNotifyWithDetails(const QvCore::String& eventName,
+                                       const QvCore::Array& details) {
+    if (eventName == QvCore::String("onChange")) {
+        uiElementNotifyEvent(eventName);
+        return;
+    }
+    OstrelWidgetCommons::doNotifyWithDetails(eventName, details);
+}
+
+// ---- Changes ----
+
+void OstrelSlider::onValueChanged() {
+    LiveObjectRef keep(&getElement()); // the script's handler may drop the last reference
+    uiElementUpdatePropertyFromWidget(kWzProperty_Value);
+    uiElementNotifyEvent(QvCore::String("onChange"));
+}
+
+void OstrelSlider::onValueChanging() {
+    LiveObjectRef keep(&getElement());
+    if (uiElementUpdatePropertyFromWidget(kWzProperty_Value))
+        uiElementNotifyEvent(QvCore::String("onChanging"));
+}
+
+} // namespace Trelis
