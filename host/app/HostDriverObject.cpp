@@ -1,5 +1,5 @@
 // HostDriverObject.cpp: the host object's operations: click, key, type, close, move, resize,
-// answer, run and pending, over the driver.
+// choose, answer, run and pending, over the driver.
 #include "HostDriverObject.h"
 
 #include "HostKeyNames.h"
@@ -144,6 +144,19 @@ int resize(const QvCore::Array& args, QvCore::Error* error) {
     return 0;
 }
 
+int choose(const QvCore::Array& args, QvCore::Error* error) {
+    QvCore::LiveObject* element = elementArg(args);
+    if (!element || !numberArgs(args, 1, 1))
+        return scriptError(error,
+                           "host.choose(element, index): an element and an index are needed");
+    driver::Queue([held = holdElement(*element), index = args[1].getInteger()] {
+        if (!shownControl("choose", *held).UI_ChooseEntry(static_cast<int>(index)))
+            throw std::runtime_error("host.choose: " + describe(*held) + " has no entry " +
+                                     std::to_string(index) + " to choose");
+    });
+    return 0;
+}
+
 // Not queued: the answer waits for the next alert, confirm or prompt, wherever it comes.
 int answer(const QvCore::Array& args, QvCore::Error* error) {
     if (args.length() < 1) return scriptError(error, "host.answer(value): a value is needed");
@@ -165,13 +178,15 @@ struct Operation {
 
 const Operation kOperations[] = {
     {"click", click}, {"key", key},       {"type", type},     {"close", close},
-    {"move", move},   {"resize", resize}, {"answer", answer}, {"run", run},
+    {"move", move},   {"resize", resize}, {"choose", choose}, {"answer", answer},
+    {"run", run},
 };
 
 // Builds `host` from helper globals, which it then removes again.
 const char kHostObjectScript[] =
     "var host = (function (global) {\n"
-    "  var names = ['click', 'key', 'type', 'close', 'move', 'resize', 'answer', 'run'];\n"
+    "  var names = ['click', 'key', 'type', 'close', 'move', 'resize', 'choose', 'answer',\n"
+    "               'run'];\n"
     "  var host = {};\n"
     "  names.forEach(function (name) {\n"
     "    var operation = global['__host_' + name];\n"

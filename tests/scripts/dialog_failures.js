@@ -35,6 +35,15 @@ host.move(hidden, 1, 2);
 message = failure(function () { host.run(); });
 assert(message.indexOf("host.move: Window \"Hidden\" is hidden") >= 0, message);
 
+// Only lists, trees and drop-down lists have entries to choose.
+var chooser = new Window("palette", "Chooser");
+var plain = chooser.add("button", undefined, "Plain");
+chooser.show();
+host.choose(plain, 0);
+message = failure(function () { host.run(); });
+assert(message.indexOf("host.choose: Button \"Plain\" has no entry 0 to choose") >= 0, message);
+chooser.close();
+
 // Calls the host object cannot act on are the script's errors.
 var bad = [
     function () { host.key("Hyper+Q"); },
@@ -42,6 +51,8 @@ var bad = [
     function () { host.close(); },
     function () { host.move(hidden, "x", 2); },
     function () { host.resize(hidden); },
+    function () { host.choose(hidden); },
+    function () { host.choose(hidden, "first"); },
 ];
 bad.forEach(function (call, row) {
     assert(failure(call) !== "", "row " + row + " was accepted");
