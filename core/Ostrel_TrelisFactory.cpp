@@ -28,8 +28,10 @@
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
 #include "widgets/OstrelCheckbox.h"
+#include "widgets/OstrelCustom.h"
 #include "widgets/OstrelProgressBar.h"
 #include "widgets/OstrelRadioButton.h"
+#include "widgets/OstrelScrollbar.h"
 #include "widgets/OstrelSlider.h"
 #include "widgets/OstrelStaticText.h"
 #include "widgets/OstrelTextButton.h"
@@ -78,8 +80,8 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Image",         newPrototype<ImageElement>}, // OstrelStaticImage::newWidget
     {"IconButton",    newPrototype<IconButtonElement>}, // OstrelIconButton::newWidget
     {"TreeView",      newPrototype<TreeViewElement>}, // OstrelListBox::newWidget
-    {"Custom",        newPrototype<CustomElement>}, // OstrelCustom::newWidget
-    {"Scrollbar",     newPrototype<ScrollbarElement>}, // OstrelScrollbar::newWidget
+    {"Custom",        newPrototypeWith<CustomElement, &OstrelCustom::newWidget>},
+    {"Scrollbar",     newPrototypeWith<ScrollbarElement, &OstrelScrollbar::newWidget>},
 }};
 // clang-format on
 

@@ -14,6 +14,7 @@
 #include "moxui/controls/UI_ListBoxItem.h"
 #include "moxui/controls/UI_ProgressBar.h"
 #include "moxui/controls/UI_RadioButton.h"
+#include "moxui/controls/UI_ScrollBar.h"
 #include "moxui/controls/UI_Slider.h"
 #include "moxui/controls/UI_StaticImage.h"
 #include "moxui/controls/UI_StaticText.h"
@@ -321,6 +322,7 @@ template class OstrelWidgetCommons<moxui::controls::UI_Checkbox>;
 template class OstrelWidgetCommons<moxui::controls::UI_ListBoxItem>;
 template class OstrelWidgetCommons<moxui::controls::UI_ProgressBar>;
 template class OstrelWidgetCommons<moxui::controls::UI_RadioButton>;
+template class OstrelWidgetCommons<moxui::controls::UI_ScrollBar>;
 template class OstrelWidgetCommons<moxui::controls::UI_Slider>;
 template class OstrelWidgetCommons<moxui::controls::UI_StaticImage>;
 template class OstrelWidgetCommons<moxui::controls::UI_StaticText>;
