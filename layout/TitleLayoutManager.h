@@ -83,9 +83,10 @@ public:
     virtual TitleLayout* getTitleLayout() const;
 
 protected:
+    // Room the platform's label needs beside the measured text.
+    void widenMeasuredTitle(double extra) { mTextWidth += extra; }
+
     // ---- Text services of the platform ----
-    // FIXME: the font and the text colour come from the widget's graphics state; the base can
-    // answer them once that state exists.
     // The font of the widget's graphics state, null when it has none.
     virtual UIFont* getTitleFont() = 0;
     // The size that count characters take for the element.

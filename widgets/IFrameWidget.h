@@ -79,4 +79,7 @@ protected:
     explicit IFrameWidget(QvCore::LiveObject& element) : UIWidget(element) {}
 };
 
+// The platform widget of an element (its 'M  6' widget); null for none or a foreign widget.
+IFrameWidget* platformWidgetOf(QvCore::LiveObject* element);
+
 } // namespace Trelis

@@ -40,12 +40,6 @@ constexpr int kFocusByScript = 3;
 // The tip width the host lays help tips out at.
 constexpr float kHelpTipWidth = 400;
 
-IFrameWidget* platformWidgetOf(QvCore::LiveObject* element) {
-    if (!element) return nullptr;
-    return dynamic_cast<IFrameWidget*>(
-        static_cast<UIWidget*>(element->getAs(ElementBase::kWidgetID)));
-}
-
 } // namespace
 
 // ---- Creation ----
