@@ -28,9 +28,11 @@
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
 #include "widgets/OstrelCheckbox.h"
+#include "widgets/OstrelIconButton.h"
 #include "widgets/OstrelProgressBar.h"
 #include "widgets/OstrelRadioButton.h"
 #include "widgets/OstrelSlider.h"
+#include "widgets/OstrelStaticImage.h"
 #include "widgets/OstrelStaticText.h"
 #include "widgets/OstrelTextButton.h"
 #include "widgets/OstrelWindow.h"
@@ -75,8 +77,8 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"ListBox",       newPrototype<ListBoxElement>}, // OstrelListBox::newWidget
     {"DropDownList",  newPrototype<DropDownListElement>}, // OstrelDropDownList::newWidget
     {"RadioButton",   newPrototypeWith<RadioButtonElement, &OstrelRadioButton::newWidget>},
-    {"Image",         newPrototype<ImageElement>}, // OstrelStaticImage::newWidget
-    {"IconButton",    newPrototype<IconButtonElement>}, // OstrelIconButton::newWidget
+    {"Image",         newPrototypeWith<ImageElement, &OstrelStaticImage::newWidget>},
+    {"IconButton",    newPrototypeWith<IconButtonElement, &OstrelIconButton::newWidget>},
     {"TreeView",      newPrototype<TreeViewElement>}, // OstrelListBox::newWidget
     {"Custom",        newPrototype<CustomElement>}, // OstrelCustom::newWidget
     {"Scrollbar",     newPrototype<ScrollbarElement>}, // OstrelScrollbar::newWidget
