@@ -29,10 +29,12 @@
 #include "qvcore/LiveObject.h"
 #include "widgets/OstrelCheckbox.h"
 #include "widgets/OstrelCustom.h"
+#include "widgets/OstrelIconButton.h"
 #include "widgets/OstrelProgressBar.h"
 #include "widgets/OstrelRadioButton.h"
 #include "widgets/OstrelScrollbar.h"
 #include "widgets/OstrelSlider.h"
+#include "widgets/OstrelStaticImage.h"
 #include "widgets/OstrelStaticText.h"
 #include "widgets/OstrelTextButton.h"
 #include "widgets/OstrelWindow.h"
@@ -77,8 +79,8 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"ListBox",       newPrototype<ListBoxElement>}, // OstrelListBox::newWidget
     {"DropDownList",  newPrototype<DropDownListElement>}, // OstrelDropDownList::newWidget
     {"RadioButton",   newPrototypeWith<RadioButtonElement, &OstrelRadioButton::newWidget>},
-    {"Image",         newPrototype<ImageElement>}, // OstrelStaticImage::newWidget
-    {"IconButton",    newPrototype<IconButtonElement>}, // OstrelIconButton::newWidget
+    {"Image",         newPrototypeWith<ImageElement, &OstrelStaticImage::newWidget>},
+    {"IconButton",    newPrototypeWith<IconButtonElement, &OstrelIconButton::newWidget>},
     {"TreeView",      newPrototype<TreeViewElement>}, // OstrelListBox::newWidget
     {"Custom",        newPrototypeWith<CustomElement, &OstrelCustom::newWidget>},
     {"Scrollbar",     newPrototypeWith<ScrollbarElement, &OstrelScrollbar::newWidget>},

@@ -2,8 +2,8 @@
 // value and limits, clicks).
 #include "widgets/OstrelCustom.h"
 
-#include "core/Ostrel_UIImage.h"
 #include "elements/ElementKindNames.h"
+#include "graphics/UIImage.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
 #include "model/LiveObjectRef.h"
@@ -11,6 +11,7 @@
 #include "model/RuntimeError.h"
 #include "moxui/controls/UI_TextButton.h"
 #include "qvcore/Variant.h"
+#include "widgets/PictureState.h"
 #include "widgets/TextMeasuring.h"
 
 #include <boost/make_shared.hpp>
@@ -34,15 +35,6 @@ OstrelCustom::Mode modeOf(QvCore::LiveObject& element) {
     if (name.ucmp(QvCore::String(kCustomBoundedValueElement)) == 0)
         return OstrelCustom::Mode::BoundedValue;
     return OstrelCustom::Mode::View;
-}
-
-// The image state the host's picture state asks for: disabled before pressed before rollover.
-int imageStateOf(unsigned flags) {
-    using Message = moxui::controls::UI_PictureSupplyMessage;
-    if (flags & Message::kDisabled) return 1;
-    if (flags & Message::kPressed) return 2;
-    if (flags & Message::kRollover) return 3;
-    return 0;
 }
 
 } // namespace
@@ -104,7 +96,7 @@ void OstrelCustom::setImage(UIImage* image) {
         mImageChild = new moxui::controls::UI_StaticImage();
         const std::shared_ptr<OstrelCustom*> self = mCustomSelf;
         mImageChild->SetImageSupplyFunction(
-            boost::make_shared<moxui::controls::ImageSupplyFunction>(
+            boost::make_shared<moxui::controls::PictureSupplyFunction>(
                 [self](moxui::controls::UI_PictureSupplyMessage* message) {
                     if (*self) (*self)->onPictureSupply(message);
                 }));
@@ -152,10 +144,8 @@ void OstrelCustom::getCellImage(int column, StaticImageP& image, int& width, int
 
 void OstrelCustom::onPictureSupply(moxui::controls::UI_PictureSupplyMessage* message) {
     if (!mImage || !message) return;
-    auto* platformImage =
-        static_cast<Ostrel_UIImage*>(mImage->getAs(Ostrel_UIImage::kPlatformInterfaceID));
-    if (!platformImage) return;
-    message->SetImage(platformImage->imageForState(imageStateOf(message->GetStateFlags())));
+    if (inkrig::ImageP picture = hostImageForPicture(mImage, message->GetStateFlags()))
+        message->SetImage(picture);
 }
 
 void OstrelCustom::onButtonChanged() {

@@ -2,7 +2,7 @@
 // a drawn button) that the script draws, with an optional image child, and a value with limits.
 #pragma once
 
-#include "moxui/controls/UI_PictureSupplyMessage.h"
+#include "moxui/controls/UI_PictureSupply.h"
 #include "moxui/controls/UI_StaticImage.h"
 #include "moxui/ui/UI_SubView.h"
 #include "widgets/OstrelWidgetCommons.h"

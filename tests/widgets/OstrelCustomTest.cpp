@@ -89,8 +89,8 @@ TEST_F(Custom, TheImageChildDrawsThePictureOfTheHostState) {
     run("view.image = Trelis.newImage(png(16), png(8), png(6), png(4));");
     moxui::controls::UI_StaticImage* child = imageChild();
     ASSERT_TRUE(child);
-    EXPECT_EQ(describe(paintedOps(child)), "drawImage 0,0 100x100");
-    EXPECT_EQ(paintedOps(child).at(0).imageWidth, 16);
+    EXPECT_EQ(describe(paintedOps(child)), "hostDraw 10,10 100x100; drawImage 42,42 16x16");
+    EXPECT_EQ(paintedOps(child).at(1).imageWidth, 16);
     EXPECT_EQ(child->UI_GetLocalRectF().x, 10);
 
     struct Case {
@@ -103,13 +103,13 @@ TEST_F(Custom, TheImageChildDrawsThePictureOfTheHostState) {
     // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.flags);
-        const inkrig::ImageP picture = child->SupplyPicture(c.flags);
+        const inkrig::ImageP picture = child->SupplyPicture(*child, c.flags);
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->GetWidth(), c.width);
     }
 
     run("view.enabled = false;");
-    EXPECT_EQ(paintedOps(child).at(0).imageWidth, 8) << "a disabled element shows state 1";
+    EXPECT_EQ(paintedOps(child).at(1).imageWidth, 8) << "a disabled element shows state 1";
 }
 
 TEST_F(Custom, ALaterImageReusesTheChildAndAMissingStateFallsBackToTheNormalImage) {
@@ -120,7 +120,7 @@ TEST_F(Custom, ALaterImageReusesTheChildAndAMissingStateFallsBackToTheNormalImag
     run("view.image = Trelis.newImage(png(12));");
     EXPECT_EQ(imageChild(), first) << "one child, whatever the number of images";
     EXPECT_EQ(first->UI_GetLocalRectF().width, 100) << "placed again";
-    const inkrig::ImageP disabled = first->SupplyPicture(0x4);
+    const inkrig::ImageP disabled = first->SupplyPicture(*first, 0x4);
     ASSERT_TRUE(disabled);
     EXPECT_EQ(disabled->GetWidth(), 12);
 }
