@@ -28,6 +28,8 @@
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
 #include "widgets/OstrelCheckbox.h"
+#include "widgets/OstrelDropDownList.h"
+#include "widgets/OstrelListItem.h"
 #include "widgets/OstrelProgressBar.h"
 #include "widgets/OstrelRadioButton.h"
 #include "widgets/OstrelSlider.h"
@@ -71,9 +73,9 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Checkbox",      newPrototypeWith<CheckboxElement, &OstrelCheckbox::newWidget>},
     {"Panel",         newPrototype<PanelElement>}, // OstrelPanel::newWidget
     {"Group",         newPrototype<GroupElement>}, // OstrelGroup::newWidget
-    {"ListItem",      newPrototype<ListItemElement>}, // OstrelListItem::newWidget
+    {"ListItem",      newPrototypeWith<ListItemElement, &OstrelListItem::newWidget>},
     {"ListBox",       newPrototype<ListBoxElement>}, // OstrelListBox::newWidget
-    {"DropDownList",  newPrototype<DropDownListElement>}, // OstrelDropDownList::newWidget
+    {"DropDownList",  newPrototypeWith<DropDownListElement, &OstrelDropDownList::newWidget>},
     {"RadioButton",   newPrototypeWith<RadioButtonElement, &OstrelRadioButton::newWidget>},
     {"Image",         newPrototype<ImageElement>}, // OstrelStaticImage::newWidget
     {"IconButton",    newPrototype<IconButtonElement>}, // OstrelIconButton::newWidget
