@@ -6,6 +6,7 @@
 #include "core/Ostrel_UIImage.h"
 #include "elements/ListBoxElement.h"
 #include "elements/ListItemElement.h"
+#include "elements/ListKindNames.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
 #include "model/LiveObjectRef.h"
@@ -44,8 +45,6 @@ constexpr unsigned kSeparatorHeight = 10;
 // Around an item's text, image and check box.
 constexpr double kTextPadding = 4;
 constexpr double kPartSpacing = 2;
-
-const QvCore::String kOnChange("onChange");
 
 // The host's arrow keys: negated virtual keys.
 constexpr short kLeftKey = -37;
@@ -298,8 +297,6 @@ void OstrelDropDownList::removeItem(UIWidget& itemWidget, bool removedByScript) 
             removedWasSelected = true;
         }
     }
-    // The removed entry was the one shown as chosen.
-    if (removedWasSelected && !valueSet) mControl->SetValue(-1);
     mNotifySelectionChanges = true;
     if (removedWasSelected && isValid()) notifyIfSelectionChanged();
 }
@@ -408,7 +405,8 @@ bool OstrelDropDownList::setSelectedItems(const QvCore::TISimpleArray<QvCore::Li
 
 void OstrelDropDownList::notifyIfSelectionChanged() {
     LiveObjectRef keep(&getElement()); // the script's handler may drop the last reference
-    if (uiElementUpdatePropertyFromWidget(kWzProperty_Selection)) uiElementNotifyEvent(kOnChange);
+    if (uiElementUpdatePropertyFromWidget(kWzProperty_Selection))
+        uiElementNotifyEvent(QvCore::String(kWzListEventOnChange));
 }
 
 void OstrelDropDownList::onItemSelected(unsigned) {
@@ -418,7 +416,8 @@ void OstrelDropDownList::onItemSelected(unsigned) {
 
 void OstrelDropDownList::doNotifyWithDetails(const QvCore::String& eventName,
                                              const QvCore::Array& details) {
-    if (eventName != kOnChange) return OstrelWidgetCommons::doNotifyWithDetails(eventName, details);
+    if (eventName != QvCore::String(kWzListEventOnChange))
+        return OstrelWidgetCommons::doNotifyWithDetails(eventName, details);
     LiveObjectRef keep(&getElement());
     uiElementUpdateProperty(kWzProperty_Selection, QvCore::Variant());
     notifyIfSelectionChanged();

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,24 @@ TEST_F(DropDown, SizesComeFromTheHostFontAndGrowWithTheItems) {
     }
 }
 
+TEST_F(DropDown, TheControlTakesTheRoomTheTitleLeavesAndThePopupIsAtLeastAsWide) {
+    OstrelDropDownList& widget = make("['One']");
+    run("dd.title = 'Size:';");
+    widget.setBounds({10, 5, 130, 26});
+    const RectT<float> label = widget.titleLabel()->UI_GetLocalRectF();
+    const RectT<float> box = control(widget).UI_GetLocalRectF();
+    EXPECT_EQ(label.x, 10);
+    EXPECT_GE(box.x, label.x + label.width);
+    EXPECT_EQ(box.x + box.width, 130);
+    EXPECT_EQ(control(widget).GetPopupWidth(), static_cast<float>(static_cast<int>(box.width)));
+    QvCore::Rect bounds;
+    widget.getBounds(bounds);
+    EXPECT_EQ(bounds, (QvCore::Rect{10, 5, 130, 26}));
+    // A rectangle without width changes nothing.
+    widget.setBounds({50, 0, 50, 40});
+    EXPECT_EQ(control(widget).UI_GetLocalRectF(), box);
+}
+
 // ---- Items ----
 
 TEST_F(DropDown, ItemsBecomeEntriesAndRowsInTheirOrder) {
@@ -156,6 +175,32 @@ TEST_F(DropDown, ItemsBecomeEntriesAndRowsInTheirOrder) {
     widget.itemGetPreferredSize(*elementOf("dd")->getChildren()[2], width, height);
     EXPECT_EQ(width, 0u);
     EXPECT_EQ(height, 10u);
+}
+
+TEST_F(DropDown, TheChosenEntryFollowsTheSelectionThroughRemovals) {
+    struct Case {
+        int selected;
+        int removed;
+        int value; // the popup's chosen entry afterwards
+        int selectedRow;
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {2, 0, 1, 1},    // an item above: the same item, one row up
+        {0, 2, 0, 0},    // an item below: nothing moves
+        {1, 1, -1, -1},  // the selected item: no entry is shown as chosen
+    };
+    // clang-format on
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.removed);
+        OstrelDropDownList& widget = make("['A', 'B', 'C']");
+        run("dd.selection = " + std::to_string(c.selected) + ";");
+        run("dd.remove(" + std::to_string(c.removed) + ");");
+        EXPECT_EQ(control(widget).GetValue(), c.value);
+        const std::set<int> rows = control(widget).GetPopupList()->GetSelectedItems();
+        EXPECT_EQ(rows.empty() ? -1 : *rows.begin(), c.selectedRow);
+        EXPECT_EQ(control(widget).Size(), 2);
+    }
 }
 
 TEST_F(DropDown, AddingAnItemKeepsTheListDisabled) {
