@@ -29,7 +29,9 @@
 #include "qvcore/LiveObject.h"
 #include "widgets/OstrelCheckbox.h"
 #include "widgets/OstrelCustom.h"
+#include "widgets/OstrelDropDownList.h"
 #include "widgets/OstrelIconButton.h"
+#include "widgets/OstrelListItem.h"
 #include "widgets/OstrelProgressBar.h"
 #include "widgets/OstrelRadioButton.h"
 #include "widgets/OstrelScrollbar.h"
@@ -75,9 +77,9 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Checkbox",      newPrototypeWith<CheckboxElement, &OstrelCheckbox::newWidget>},
     {"Panel",         newPrototype<PanelElement>}, // OstrelPanel::newWidget
     {"Group",         newPrototype<GroupElement>}, // OstrelGroup::newWidget
-    {"ListItem",      newPrototype<ListItemElement>}, // OstrelListItem::newWidget
+    {"ListItem",      newPrototypeWith<ListItemElement, &OstrelListItem::newWidget>},
     {"ListBox",       newPrototype<ListBoxElement>}, // OstrelListBox::newWidget
-    {"DropDownList",  newPrototype<DropDownListElement>}, // OstrelDropDownList::newWidget
+    {"DropDownList",  newPrototypeWith<DropDownListElement, &OstrelDropDownList::newWidget>},
     {"RadioButton",   newPrototypeWith<RadioButtonElement, &OstrelRadioButton::newWidget>},
     {"Image",         newPrototypeWith<ImageElement, &OstrelStaticImage::newWidget>},
     {"IconButton",    newPrototypeWith<IconButtonElement, &OstrelIconButton::newWidget>},

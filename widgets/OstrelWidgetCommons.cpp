@@ -13,6 +13,7 @@
 #include "moxui/controls/UI_Checkbox.h"
 #include "moxui/controls/UI_ListBoxItem.h"
 #include "moxui/controls/UI_PictureTextButton.h"
+#include "moxui/controls/UI_PopupListBox.h"
 #include "moxui/controls/UI_ProgressBar.h"
 #include "moxui/controls/UI_RadioButton.h"
 #include "moxui/controls/UI_ScrollBar.h"
@@ -322,6 +323,7 @@ bool OstrelWidgetCommons<T>::handleMouseEvent(moxui::ui::UI_Node*,
 template class OstrelWidgetCommons<moxui::controls::UI_Checkbox>;
 template class OstrelWidgetCommons<moxui::controls::UI_ListBoxItem>;
 template class OstrelWidgetCommons<moxui::controls::UI_PictureTextButton>;
+template class OstrelWidgetCommons<moxui::controls::UI_PopupListBox>;
 template class OstrelWidgetCommons<moxui::controls::UI_ProgressBar>;
 template class OstrelWidgetCommons<moxui::controls::UI_RadioButton>;
 template class OstrelWidgetCommons<moxui::controls::UI_ScrollBar>;
