@@ -1,4 +1,4 @@
-// OstrelCheckbox.cpp: the check box adapter (creation, size, value, text, clicks).
+// OstrelCheckbox.cpp: the check box adapter (creation, size, value, text, colour, clicks).
 #include "widgets/OstrelCheckbox.h"
 
 #include "model/ElementBase.h"

@@ -1,4 +1,4 @@
-// OstrelTextButton.cpp: the push button adapter (creation, size, text, clicks, default and cancel).
+// OstrelTextButton.cpp: the push button adapter (creation, size, text, drawing, clicks, default).
 #include "widgets/OstrelTextButton.h"
 
 #include "core/Ostrel_UIPen.h"
