@@ -28,6 +28,7 @@
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
 #include "widgets/OstrelCheckbox.h"
+#include "widgets/OstrelEditText.h"
 #include "widgets/OstrelProgressBar.h"
 #include "widgets/OstrelRadioButton.h"
 #include "widgets/OstrelSlider.h"
@@ -64,7 +65,7 @@ template <class Kind, WidgetCreator creator> QvCore::LiveObject* newPrototypeWit
 const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Window",        newPrototypeWith<WindowElement, &OstrelWindow::newWidget>},
     {"Button",        newPrototypeWith<ButtonElement, &OstrelTextButton::newWidget>},
-    {"EditText",      newPrototype<EditTextElement>}, // OstrelEditText::newWidget
+    {"EditText",      newPrototypeWith<EditTextElement, &OstrelEditText::newWidget>},
     {"Progressbar",   newPrototypeWith<ProgressbarElement, &OstrelProgressBar::newWidget>},
     {"Slider",        newPrototypeWith<SliderElement, &OstrelSlider::newWidget>},
     {"StaticText",    newPrototypeWith<StaticTextElement, &OstrelStaticText::newWidget>},
