@@ -69,6 +69,7 @@ std::uint32_t OstrelEditText::hostStyle(std::uint32_t options) {
     if (options & EditTextElement::kOptionMultiline) {
         style = UI_TextEdit::kStyleMultiline;
         if (options & EditTextElement::kOptionScrolling) style |= UI_TextEdit::kStyleScrolling;
+        if (options & EditTextElement::kOptionWantReturn) style |= UI_TextEdit::kStyleWantReturn;
     }
     if (options & EditTextElement::kOptionReadOnly) style |= UI_TextEdit::kStyleReadOnly;
     if (options & EditTextElement::kOptionNoEcho)
@@ -183,7 +184,12 @@ void OstrelEditText::overrideColor(unsigned colorId, Color color) {
     mControl->SetColorOverride(colorId, {color.red, color.green, color.blue, color.alpha});
 }
 
-// ---- Keys ----
+// ---- Focus and keys ----
+
+void OstrelEditText::handleFocusChange(moxui::ui::UI_Node* node, int reason) {
+    const bool ofItem = node == mControl->GetEditItem();
+    OstrelWidgetCommons::handleFocusChange(ofItem ? mControl.get() : node, reason);
+}
 
 // One press notifies once: the key up of Return or Enter is not a second "onEnterKey".
 bool OstrelEditText::handleKeyboardEvent(moxui::ui::UI_Node*, const moxui::ui::KeyboardEvent& event,

@@ -43,6 +43,8 @@ public:
     void applyForegroundColor(Color color, bool enabled) override;
 
     // ---- The control ----
+    // The focus of the edit's item is the edit's: "onActivate" and "onDeactivate".
+    void handleFocusChange(moxui::ui::UI_Node* node, int reason) override;
     // A key down of Return or Enter notifies "onEnterKey"; the flag stays as it came.
     bool handleKeyboardEvent(moxui::ui::UI_Node* node, const moxui::ui::KeyboardEvent& event,
                              bool& handled) override;

@@ -31,6 +31,9 @@ var cases = [
      text: "ab", log: "changing:a changing:ab changing:abc changing:ab"},
     {name: "typing goes on after the text the script set", properties: {}, initial: "old",
      queue: function () { host.type("!"); }, text: "old!", log: "changing:old!"},
+    {name: "a selection put by the script is typed after", properties: {}, initial: "Hello",
+     queue: function (d) { d.field.textselection = " world"; host.type("!"); },
+     text: "Hello world!", log: "changing:Hello world!"},
     {name: "enterKeySignalsOnChange: moving away commits silently",
      properties: {enterKeySignalsOnChange: true},
      queue: function (d) { host.type("Ab"); host.click(d.other); },
@@ -44,7 +47,7 @@ var cases = [
      text: "pw", log: "changing:p changing:pw change:pw enter"},
     {name: "read-only takes no typing", properties: {readonly: true}, initial: "fixed",
      queue: function (d) { host.type("xy"); host.click(d.other); }, text: "fixed", log: ""},
-    {name: "multi-line: Return types a line break", properties: {multiline: true},
+    {name: "multi-line: Return types a line break", properties: {multiline: true, wantReturn: true},
      queue: function () { host.type("one"); host.key("Enter"); host.type("two"); },
      text: "one\ntwo",
      log: "changing:o changing:on changing:one enter changing:one\n " +
@@ -110,3 +113,37 @@ var sizes = new Window("dialog", "sizes");
     assert(s.width === c.size[0] && s.height === c.size[1],
            JSON.stringify(c) + ": preferred size " + s.width + " x " + s.height);
 });
+
+// Return in a field and the dialog's default button: a single-line field keeps Return (it ends
+// the editing), and so does a multi-line field that wants Return, for its line break; one that
+// does not leaves it to the dialog and types nothing for it.
+[
+    {kind: "single-line", properties: {}, result: 2, text: "a"},
+    {kind: "multi-line wanting Return", properties: {multiline: true, wantReturn: true},
+     result: 2, text: "a\n"},
+    {kind: "multi-line", properties: {multiline: true}, result: 1, text: "a"},
+].forEach(function (c) {
+    var d = fieldDialog("Return in a " + c.kind + " field", c.properties);
+    d.w.defaultElement = d.w.add("button", undefined, "OK");
+    host.click(d.field);
+    host.type("a");
+    host.key("Enter");
+    if (c.result === 2) host.close(d.w); // the field kept Return: the close box ends the dialog
+    var result = d.w.show();
+    assert(result === c.result, c.kind + ": show() gave " + result);
+    assert(d.field.text === c.text, c.kind + ": text " + JSON.stringify(d.field.text));
+    assert(d.log.join(" ").split("enter").length === 2, c.kind + ": " + d.log.join(" "));
+});
+
+// The field's focus is the element's: onActivate and onDeactivate as the user clicks around.
+var focus = fieldDialog("focus");
+var seen = [];
+focus.field.onActivate = function () { seen.push("field+"); };
+focus.field.onDeactivate = function () { seen.push("field-"); };
+focus.other.onActivate = function () { seen.push("other+"); };
+host.click(focus.field);
+host.click(focus.other);
+host.click(focus.field);
+host.close(focus.w);
+focus.w.show();
+assert(seen.join(" ") === "field+ field- other+ field+", "focus changes: " + seen.join(" "));

@@ -76,6 +76,8 @@ TEST_F(EditText, TheOptionsGiveTheHostStyleBorderAndFocusRing) {
         {"{multiline: true}",                                  0x01, true,  false},
         {"{multiline: true, scrolling: false}",                0x01, true,  false},
         {"{multiline: true, scrolling: true, noecho: true}",   0x24, true,  false},
+        {"{multiline: true, wantReturn: true}",                0x1001, true, false},
+        {"{wantReturn: true}",                                 0x02, true,  false},
         {"{scrolling: true}",                                  0x02, true,  false},
         {"{borderless: true}",                                 0x02, false, false},
         {"{multiline: 1, readonly: 'yes', borderless: 0}",     0x41, true,  true},

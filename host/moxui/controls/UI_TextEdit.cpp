@@ -4,6 +4,8 @@
 #include "moxui/controls/OS_EditTextItem_WIN.h"
 #include "moxui/ui/MouseEvent.h"
 
+#include <boost/make_shared.hpp>
+
 #include <algorithm>
 
 namespace moxui::controls {
@@ -12,12 +14,29 @@ namespace {
 
 constexpr char16_t kBullet = u'\u2022';
 constexpr int kFocusByClick = 1;
+// The edit's own key function runs after those installed on it by its clients.
+constexpr int kAfterClientFunctions = 1000;
+
+bool isEnterKeyDown(const ui::KeyboardEvent& event) {
+    const int code = event.GetCode();
+    return event.IsActionKeyDown() &&
+           (code == ui::KeyboardCode::kReturn || code == ui::KeyboardCode::kEnter);
+}
 
 } // namespace
 
 UI_TextEdit::UI_TextEdit(std::uint32_t style, EditTextAlignment alignment)
     : mStyle(style), mAlignment(alignment), mItem(new OS_EditTextItem_WIN) {
     ChildPushBack(ui::UI_NodeP(mItem));
+    // A multi-line edit that wants Return keeps it and Enter for the line break they type, once
+    // its clients' functions have seen them. The function belongs to the edit and goes with it.
+    UI_AddCustomKeyboardEventFunction(
+        boost::make_shared<ui::KeyboardEventFunction>(
+            [this](ui::UI_Node*, const ui::KeyboardEvent& event, bool& handled) {
+                if (WantsReturn() && isEnterKeyDown(event)) handled = true;
+                return handled;
+            }),
+        kAfterClientFunctions);
 }
 
 // ---- Value and selection ----
@@ -72,7 +91,7 @@ void UI_TextEdit::TypeCharacter(char16_t character) {
         if (mSelection.first == mSelection.second && mSelection.first > 0) --mSelection.first;
         replaceSelection(moxcore::utility::WString());
     } else if (character == u'\r' || character == u'\n') {
-        if (IsMultiline()) replaceSelection(u"\n");
+        if (character == u'\r' ? WantsReturn() : IsMultiline()) replaceSelection(u"\n");
     } else if (character >= 0x20 && character != 0x7F) {
         replaceSelection(moxcore::utility::WString(1, character));
     }
@@ -80,10 +99,7 @@ void UI_TextEdit::TypeCharacter(char16_t character) {
 }
 
 bool UI_TextEdit::TakeKey(const ui::KeyboardEvent& event) {
-    const int code = event.GetCode();
-    if (IsMultiline() || !event.IsActionKeyDown() ||
-        (code != ui::KeyboardCode::kReturn && code != ui::KeyboardCode::kEnter))
-        return false;
+    if (IsMultiline() || !isEnterKeyDown(event)) return false;
     EndEditing(kTextEditEndedByEnter);
     return true;
 }
@@ -107,6 +123,10 @@ void UI_TextEdit::UI_GainKeyboardFocus(int reason) {
 
 void UI_TextEdit::UI_LoseKeyboardFocus() {
     mItem->UI_LoseKeyboardFocus();
+}
+
+bool UI_TextEdit::UI_HasKeyboardFocus(bool includeDescendants) const {
+    return UI_Node::UI_HasKeyboardFocus(includeDescendants) || mItem->UI_HasKeyboardFocus(false);
 }
 
 bool UI_TextEdit::UI_HandleMouseEvent(const ui::MouseEvent& event) {

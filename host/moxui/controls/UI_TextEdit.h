@@ -32,11 +32,14 @@ using EditEndsFunctionP = boost::shared_ptr<EditEndsFunction>;
 
 // The focus and the typed keys belong to the inner edit item, a native child window that is
 // never shown; the edit passes a focus it is given on to the item. Typing changes the value and
-// runs the interactive functions; an editing session ends with Return or Enter in a single-line
-// edit (their key down is taken, their character not typed) or when the item loses the focus,
-// and then the change functions run when the value differs from the last committed one, before
-// the edit-end functions. In a multi-line edit Return and Enter type a line break ("\n"), which
-// the keys' own functions see first. A read-only edit takes no typing. Backspace deletes the
+// runs the interactive functions. A single-line edit takes the key down of Return and Enter
+// before any function of its own and ends its editing session; their character is not typed.
+// A multi-line edit that wants Return takes that key down after its clients' functions (so its
+// window, a dialog's default button, never gets it) and the character types a line break
+// ("\n"); one that does not leaves the key to its window and drops the character. A typed line
+// feed breaks the line in any multi-line edit. An editing session also ends when the item loses
+// the focus; the change functions run then when the value differs from the last committed one,
+// before the edit-end functions. A read-only edit takes no typing. Backspace deletes the
 // selection or the character before the caret; other control characters are dropped.
 class UI_TextEdit : public UI_InteractiveControlView {
 public:
@@ -46,6 +49,7 @@ public:
         kStyleScrolling = 0x4,
         kStyleNoEcho = 0x20,
         kStyleReadOnly = 0x40,
+        kStyleWantReturn = 0x1000, // with kStyleMultiline
     };
 
     explicit UI_TextEdit(std::uint32_t style = kStyleSingleLine,
@@ -55,6 +59,7 @@ public:
     EditTextAlignment GetAlignment() const { return mAlignment; }
     bool IsMultiline() const { return mStyle & kStyleMultiline; }
     bool IsReadOnly() const { return mStyle & kStyleReadOnly; }
+    bool WantsReturn() const { return IsMultiline() && (mStyle & kStyleWantReturn); }
 
     // ---- Value and selection ----
     const moxcore::utility::WString& GetValue() const { return mValue; }
@@ -83,13 +88,15 @@ public:
     OS_EditTextItem_WIN* GetEditItem() const { return mItem; }
     // A character the item was given.
     void TypeCharacter(char16_t character);
-    // A key the item was given before its character; true when the edit took it.
+    // A key the item was given before its character; true when a single-line edit took it.
     bool TakeKey(const ui::KeyboardEvent& event);
     void EndEditing(TextEditSessionEnd reason);
 
     // ---- UI_Node ----
     void UI_GainKeyboardFocus(int reason) override;
     void UI_LoseKeyboardFocus() override;
+    // The edit has the focus while its item has it.
+    bool UI_HasKeyboardFocus(bool includeDescendants) const override;
     // A primary press gives the edit the focus.
     bool UI_HandleMouseEvent(const ui::MouseEvent& event) override;
 

@@ -51,15 +51,26 @@ protected:
         log.clear();
         return text;
     }
-    // A key down (or up) given to the item, as the framework routes it.
+    // A key down (or up) for the focused item, routed as the framework does to the key
+    // functions of the item, then of the edit; a client's function on the edit logs the key.
     bool key(int code, bool down = true) {
         const KeyboardEvent event(down ? KeyboardEvent::kActionKeyDown
                                        : KeyboardEvent::kActionKeyUp,
                                   13, code, u'\r', 0, {});
+        edit->UI_AddCustomKeyboardEventFunction(
+            boost::make_shared<moxui::ui::KeyboardEventFunction>(
+                [this](moxui::ui::UI_Node*, const KeyboardEvent&, bool&) {
+                    log.push_back("client");
+                    return false;
+                }));
         bool handled = false;
-        for (const auto& function : edit->GetEditItem()->GetKeyboardEventFunctions())
-            (*function)(edit->GetEditItem(), event, handled);
-        return handled;
+        for (moxui::ui::UI_Node* node : {static_cast<moxui::ui::UI_Node*>(edit->GetEditItem()),
+                                         static_cast<moxui::ui::UI_Node*>(edit.get())})
+            for (const auto& function : node->GetKeyboardEventFunctions()) {
+                (*function)(edit->GetEditItem(), event, handled);
+                if (handled) return true;
+            }
+        return false;
     }
 
     boost::intrusive_ptr<moxui::ui::UI_SubView> root;
@@ -90,7 +101,9 @@ TEST_F(TextEdit, CharactersAreTypedAtTheCaretOrOverTheSelection) {
         {"backspace at the start",      UI_TextEdit::kStyleSingleLine, 0, 0, u"\b",    "abcd",   0},
         {"control characters dropped",  UI_TextEdit::kStyleSingleLine, 4, 4, u"\t\x1b", "abcd", 4},
         {"no line break on one line",   UI_TextEdit::kStyleSingleLine, 4, 4, u"\r\n",  "abcd",   4},
-        {"line breaks on several",      UI_TextEdit::kStyleMultiline,  2, 2, u"\r\n",  "ab\n\ncd", 4},
+        {"line breaks wanting Return",  UI_TextEdit::kStyleMultiline | UI_TextEdit::kStyleWantReturn,
+                                                                       2, 2, u"\r\n",  "ab\n\ncd", 4},
+        {"only line feeds without",     UI_TextEdit::kStyleMultiline,  2, 2, u"\r\n",  "ab\ncd", 3},
         {"read-only",                   UI_TextEdit::kStyleSingleLine | UI_TextEdit::kStyleReadOnly,
                                                                        4, 4, u"x\b",   "abcd",   4},
     };
@@ -133,7 +146,8 @@ TEST_F(TextEdit, ANoEchoEditShowsOneBulletPerCharacter) {
     EXPECT_EQ(edit->GetDisplayedValue(), u"pw!");
 }
 
-TEST_F(TextEdit, ReturnAndEnterEndASingleLineSessionAndCommitAChange) {
+TEST_F(TextEdit, ReturnAndEnterEndASessionOnOneLineAndBreakLinesWhereWanted) {
+    const std::uint32_t kWantReturn = UI_TextEdit::kStyleMultiline | UI_TextEdit::kStyleWantReturn;
     struct Case {
         const char* name;
         std::uint32_t style;
@@ -145,12 +159,15 @@ TEST_F(TextEdit, ReturnAndEnterEndASingleLineSessionAndCommitAChange) {
     };
     // clang-format off
     const Case kCases[] = {
-        {"Return after typing",   UI_TextEdit::kStyleSingleLine, KeyboardCode::kReturn,    true,  true,  true,  "changed:abx ended:0"},
-        {"Enter after typing",    UI_TextEdit::kStyleSingleLine, KeyboardCode::kEnter,     true,  true,  true,  "changed:abx ended:0"},
-        {"Return without change", UI_TextEdit::kStyleSingleLine, KeyboardCode::kReturn,    true,  false, true,  "ended:0"},
-        {"Return's key up",       UI_TextEdit::kStyleSingleLine, KeyboardCode::kReturn,    false, true,  false, ""},
-        {"another key",           UI_TextEdit::kStyleSingleLine, KeyboardCode::kPrintable, true,  true,  false, ""},
-        {"Return on several lines", UI_TextEdit::kStyleMultiline, KeyboardCode::kReturn,   true,  true,  false, ""},
+        {"Return after typing",     UI_TextEdit::kStyleSingleLine, KeyboardCode::kReturn,    true,  true,  true,  "changed:abx ended:0"},
+        {"Enter after typing",      UI_TextEdit::kStyleSingleLine, KeyboardCode::kEnter,     true,  true,  true,  "changed:abx ended:0"},
+        {"Return without change",   UI_TextEdit::kStyleSingleLine, KeyboardCode::kReturn,    true,  false, true,  "ended:0"},
+        {"Return's key up",         UI_TextEdit::kStyleSingleLine, KeyboardCode::kReturn,    false, true,  false, "client"},
+        {"another key",             UI_TextEdit::kStyleSingleLine, KeyboardCode::kPrintable, true,  true,  false, "client"},
+        {"Return wanted",           kWantReturn,                   KeyboardCode::kReturn,    true,  true,  true,  "client"},
+        {"Enter wanted",            kWantReturn,                   KeyboardCode::kEnter,     true,  true,  true,  "client"},
+        {"its key up",              kWantReturn,                   KeyboardCode::kReturn,    false, true,  false, "client"},
+        {"Return not wanted",       UI_TextEdit::kStyleMultiline,  KeyboardCode::kReturn,    true,  true,  false, "client"},
     };
     // clang-format on
     for (const Case& c : kCases) {
