@@ -1,6 +1,7 @@
 // Edit fields driven by the simulated user: typing reports onChanging per keystroke, a commit
 // onChange and Return onEnterKey; a prevented key down keeps its character out, a prevented key
-// up does not; password, read-only and multi-line fields.
+// up does not; password, read-only and multi-line fields; Return beside a default button; focus
+// changes; preferred sizes.
 
 // A dialog with a field made with the creation properties and a second field to move the focus
 // to; every callback of the field is logged with the text it saw.
