@@ -30,6 +30,7 @@
 #include "widgets/OstrelCheckbox.h"
 #include "widgets/OstrelCustom.h"
 #include "widgets/OstrelDropDownList.h"
+#include "widgets/OstrelEditText.h"
 #include "widgets/OstrelIconButton.h"
 #include "widgets/OstrelListItem.h"
 #include "widgets/OstrelProgressBar.h"
@@ -70,7 +71,7 @@ template <class Kind, WidgetCreator creator> QvCore::LiveObject* newPrototypeWit
 const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Window",        newPrototypeWith<WindowElement, &OstrelWindow::newWidget>},
     {"Button",        newPrototypeWith<ButtonElement, &OstrelTextButton::newWidget>},
-    {"EditText",      newPrototype<EditTextElement>}, // OstrelEditText::newWidget
+    {"EditText",      newPrototypeWith<EditTextElement, &OstrelEditText::newWidget>},
     {"Progressbar",   newPrototypeWith<ProgressbarElement, &OstrelProgressBar::newWidget>},
     {"Slider",        newPrototypeWith<SliderElement, &OstrelSlider::newWidget>},
     {"StaticText",    newPrototypeWith<StaticTextElement, &OstrelStaticText::newWidget>},
