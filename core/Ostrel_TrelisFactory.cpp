@@ -28,11 +28,13 @@
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
 #include "widgets/OstrelCheckbox.h"
+#include "widgets/OstrelListBox.h"
 #include "widgets/OstrelProgressBar.h"
 #include "widgets/OstrelRadioButton.h"
 #include "widgets/OstrelSlider.h"
 #include "widgets/OstrelStaticText.h"
 #include "widgets/OstrelTextButton.h"
+#include "widgets/OstrelTreeItem.h"
 #include "widgets/OstrelWindow.h"
 
 namespace Trelis {
@@ -71,13 +73,13 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Checkbox",      newPrototypeWith<CheckboxElement, &OstrelCheckbox::newWidget>},
     {"Panel",         newPrototype<PanelElement>}, // OstrelPanel::newWidget
     {"Group",         newPrototype<GroupElement>}, // OstrelGroup::newWidget
-    {"ListItem",      newPrototype<ListItemElement>}, // OstrelListItem::newWidget
-    {"ListBox",       newPrototype<ListBoxElement>}, // OstrelListBox::newWidget
+    {"ListItem",      newPrototypeWith<ListItemElement, &OstrelTreeItem::newWidget>},
+    {"ListBox",       newPrototypeWith<ListBoxElement, &OstrelListBox::newWidget>},
     {"DropDownList",  newPrototype<DropDownListElement>}, // OstrelDropDownList::newWidget
     {"RadioButton",   newPrototypeWith<RadioButtonElement, &OstrelRadioButton::newWidget>},
     {"Image",         newPrototype<ImageElement>}, // OstrelStaticImage::newWidget
     {"IconButton",    newPrototype<IconButtonElement>}, // OstrelIconButton::newWidget
-    {"TreeView",      newPrototype<TreeViewElement>}, // OstrelListBox::newWidget
+    {"TreeView",      newPrototypeWith<TreeViewElement, &OstrelListBox::newWidget>},
     {"Custom",        newPrototype<CustomElement>}, // OstrelCustom::newWidget
     {"Scrollbar",     newPrototype<ScrollbarElement>}, // OstrelScrollbar::newWidget
 }};

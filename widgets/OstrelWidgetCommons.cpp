@@ -12,6 +12,7 @@
 #include "model/PropertyIds.h"
 #include "moxui/controls/UI_Checkbox.h"
 #include "moxui/controls/UI_ListBoxItem.h"
+#include "moxui/controls/UI_MultiColumnTree.h"
 #include "moxui/controls/UI_ProgressBar.h"
 #include "moxui/controls/UI_RadioButton.h"
 #include "moxui/controls/UI_Slider.h"
@@ -325,6 +326,7 @@ bool OstrelWidgetCommons<T>::handleMouseEvent(moxui::ui::UI_Node*,
 // The host control types that adapters stand on.
 template class OstrelWidgetCommons<moxui::controls::UI_Checkbox>;
 template class OstrelWidgetCommons<moxui::controls::UI_ListBoxItem>;
+template class OstrelWidgetCommons<moxui::controls::UI_MultiColumnTree>;
 template class OstrelWidgetCommons<moxui::controls::UI_ProgressBar>;
 template class OstrelWidgetCommons<moxui::controls::UI_RadioButton>;
 template class OstrelWidgetCommons<moxui::controls::UI_Slider>;
