@@ -228,9 +228,9 @@ void OstrelListBox::itemAdded(UIWidget& itemWidget, int index) {
     mControl->UI_SetDisabled(true);
     const TreeRowP row = item->getHostTreeRow();
     TreeRowP parentRow;
-    const auto* parent = dynamic_cast<ListItemElement*>(itemWidget.getElement().getParent());
+    auto* parent = dynamic_cast<ListItemElement*>(itemWidget.getElement().getParent());
     if (mTreeMode && parent && parent->getItemKind() == ListItemElement::kNode)
-        parentRow = rowOf(*const_cast<ListItemElement*>(parent));
+        parentRow = rowOf(*parent);
     // Index 0 goes before the first row: no row is named to insert after.
     if (parentRow) {
         if (index >= parentRow->CountChildRows())
@@ -240,6 +240,7 @@ void OstrelListBox::itemAdded(UIWidget& itemWidget, int index) {
                                 index > 0 ? TreeRowP(parentRow->GetChildRow(index - 1)) : nullptr,
                                 false, false);
         mControl->CloseRow(parentRow); // adding a child closes its node
+        widgetOf(*parent)->uiElementInvalidateProperty(kWzProperty_Expanded);
     } else if (index >= mControl->CountRows(false)) {
         mControl->AppendRow(row, nullptr, false);
     } else {
@@ -414,6 +415,7 @@ void OstrelListBox::onRowOpenStateChanged(const TreeRowP& row, bool open) {
     const RowEntry* entry = entryOf(row.get());
     if (!entry) return;
     LiveObjectRef keep(&getElement());
+    entry->itemWidget->uiElementInvalidateProperty(kWzProperty_Expanded); // read from the row
     QvCore::Array args;
     args.append(QvCore::Variant(&entry->itemWidget->getUIElement()));
     QvCore::Variant result;
