@@ -85,7 +85,6 @@ OstrelListBox::OstrelListBox(ElementBase& element, bool treeMode)
 
 OstrelListBox::~OstrelListBox() {
     *mListSelf = nullptr;
-    mRowTable.clear();
 }
 
 void OstrelListBox::installTreeCallbacks() {
@@ -264,9 +263,8 @@ void OstrelListBox::itemRemoved(UIWidget& itemWidget, bool) {
 }
 
 void OstrelListBox::revealItem(const UIWidget& itemWidget) {
-    auto* item = static_cast<UIWidgetListItemInterface*>(
-        const_cast<UIWidget&>(itemWidget).getInterface(kListItemInterface));
-    if (item) mControl->ScrollRowIntoView(mControl->GetRow(item->getIndex()), true, 0);
+    auto* item = dynamic_cast<IFrameWidget*>(const_cast<UIWidget*>(&itemWidget));
+    if (item) mControl->ScrollRowIntoView(item->getHostTreeRow(), true, 0);
 }
 
 UIWidgetGState* OstrelListBox::newItemGState(UIWidget& itemWidget) {

@@ -158,12 +158,15 @@ void OstrelTreeItem::setItemCheckbox(bool checked) {
 void OstrelTreeItem::getCellImage(int column, StaticImageP& image, int& width, int& height) {
     image = nullptr;
     const UIImage* shown = nullptr;
-    if (column == 0) {
-        if (mOwnImage) image = mOwnImageNode, shown = mOwnImage.get();
+    if (column == 0 && mOwnImage) {
+        image = mOwnImageNode;
+        shown = mOwnImage.get();
     } else if (column > 0 && static_cast<std::size_t>(column) <= mColumnImageNodes.size()) {
         const StaticImageP& node = mColumnImageNodes[static_cast<std::size_t>(column) - 1];
-        if (const auto found = mNodeImages.find(node.get()); found != mNodeImages.end())
-            image = node, shown = found->second.get();
+        if (const auto found = mNodeImages.find(node.get()); found != mNodeImages.end()) {
+            image = node;
+            shown = found->second.get();
+        }
     }
     if (shown) shown->getSize(width, height, 0);
 }

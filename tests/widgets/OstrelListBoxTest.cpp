@@ -8,6 +8,7 @@
 
 #include "core/Ostrel_TrelisFactory.h"
 #include "driver/MouseInput.h"
+#include "driver/WindowActions.h"
 #include "graphics/UIImage.h"
 #include "inkrig/DrawingInterface.h"
 #include "inkrig/Inkrig.h"
@@ -348,6 +349,31 @@ TEST_F(ListBoxTest, DoubleClicksAndWheelTurnsOnRows) {
         driver::Click(host, 5, 1);
         EXPECT_EQ(run("lb.selection.text").toString().toUTF8(), c.chosen);
     }
+    // A paint pass draws the cells of the rows shown, top down.
+    driver::Wheel(host, 5, 5, -1);
+    const inkrig::DrawingInterface& painted = driver::Paint(*host.UI_GetRootNode());
+    std::vector<std::pair<std::u16string, float>> texts;
+    for (const inkrig::DrawOp& op : painted.GetOpsOf(&host))
+        if (op.kind == inkrig::DrawOp::kDrawString) texts.emplace_back(op.text, op.rect.y);
+    const std::vector<std::pair<std::u16string, float>> shown = {
+        {u"row 3", 0}, {u"row 4", rowHeight}, {u"row 5", 2 * rowHeight}};
+    EXPECT_EQ(texts, shown);
+}
+
+TEST_F(ListBoxTest, AClickOnTheTriangleOfANodeOpensOrClosesItAndElsewhereSelects) {
+    run("var tv = p.add('treeview'); var n = tv.add('node', 'n'); n.add('item', 'c');"
+        "tv.onExpand = function (i) { log.push('expand ' + i.text + ' ' + i.expanded); };"
+        "tv.onCollapse = function (i) { log.push('collapse ' + i.text + ' ' + i.expanded); };"
+        "tv.onChange = function () { log.push('change ' + tv.selection.text); };"
+        "p.show();");
+    UI_MultiColumnTree& host = tree(list("tv"));
+    const float middle = host.GetRowHeight() / 2;
+    // The top-level triangle takes the first indent (10); the text starts after it.
+    driver::Click(host, 5, middle);
+    driver::Click(host, 5, middle);
+    driver::Click(host, 15, middle);
+    EXPECT_EQ(run("log.join(', ')").toString().toUTF8(),
+              "expand n true, collapse n false, change n");
 }
 
 TEST_F(ListBoxTest, RowPicturesByHostStateAndNoneForOtherNodes) {

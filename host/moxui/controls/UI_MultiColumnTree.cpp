@@ -3,6 +3,7 @@
 #include "moxui/controls/UI_MultiColumnTree.h"
 
 #include "inkrig/DrawString.h"
+#include "inkrig/DrawingInterface.h"
 #include "moxui/ui/KeyboardEvent.h"
 #include "moxui/ui/MouseEvent.h"
 #include "moxui/ui/Theme.h"
@@ -109,11 +110,11 @@ void UI_MultiColumnTree::InsertRow(const UI_MultiColumnTreeRowP& row,
 
 void UI_MultiColumnTree::RemoveRow(const UI_MultiColumnTreeRowP& row, bool, bool, bool) {
     if (!row || row->mTree != this) return;
-    const UI_MultiColumnTreeRowP keep(row);
-    std::vector<UI_MultiColumnTreeRowP>& siblings = siblingsOf(row->mParentRow);
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), row), siblings.end());
-    row->mParentRow = nullptr;
-    detach(*row);
+    const UI_MultiColumnTreeRowP keep(row); // row may be the very entry erased here
+    std::vector<UI_MultiColumnTreeRowP>& siblings = siblingsOf(keep->mParentRow);
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), keep), siblings.end());
+    keep->mParentRow = nullptr;
+    detach(*keep);
     const int visible = CountRows(true);
     mFirstVisible = std::max(0, std::min(mFirstVisible, visible - rowsPerPage()));
 }
@@ -341,6 +342,8 @@ void UI_MultiColumnTree::UI_Draw(inkrig::Inkrig& context) {
     for (int i = mFirstVisible; i < last; ++i) {
         for (unsigned column = 0; column < mColumnWidths.size(); ++column) {
             const ui::RectT<float> rect = GetCellRect(rows[i], column);
+            if (inkrig::DrawingInterface* drawing = context.GetDrawingInterface())
+                drawing->SetCurrentNode(this); // the cell view drawn before moved it
             const auto function = mDrawCell;
             if (function && !function->empty()) (*function)(context, rows[i], column, rect);
             ui::UI_Container* view = rows[i]->GetCellView(column);
