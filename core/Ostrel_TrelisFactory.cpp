@@ -32,6 +32,7 @@
 #include "widgets/OstrelDropDownList.h"
 #include "widgets/OstrelEditText.h"
 #include "widgets/OstrelIconButton.h"
+#include "widgets/OstrelListBox.h"
 #include "widgets/OstrelListItem.h"
 #include "widgets/OstrelProgressBar.h"
 #include "widgets/OstrelRadioButton.h"
@@ -40,6 +41,7 @@
 #include "widgets/OstrelStaticImage.h"
 #include "widgets/OstrelStaticText.h"
 #include "widgets/OstrelTextButton.h"
+#include "widgets/OstrelTreeItem.h"
 #include "widgets/OstrelWindow.h"
 
 namespace Trelis {
@@ -79,12 +81,12 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Panel",         newPrototype<PanelElement>}, // OstrelPanel::newWidget
     {"Group",         newPrototype<GroupElement>}, // OstrelGroup::newWidget
     {"ListItem",      newPrototypeWith<ListItemElement, &OstrelListItem::newWidget>},
-    {"ListBox",       newPrototype<ListBoxElement>}, // OstrelListBox::newWidget
+    {"ListBox",       newPrototypeWith<ListBoxElement, &OstrelListBox::newWidget>},
     {"DropDownList",  newPrototypeWith<DropDownListElement, &OstrelDropDownList::newWidget>},
     {"RadioButton",   newPrototypeWith<RadioButtonElement, &OstrelRadioButton::newWidget>},
     {"Image",         newPrototypeWith<ImageElement, &OstrelStaticImage::newWidget>},
     {"IconButton",    newPrototypeWith<IconButtonElement, &OstrelIconButton::newWidget>},
-    {"TreeView",      newPrototype<TreeViewElement>}, // OstrelListBox::newWidget
+    {"TreeView",      newPrototypeWith<TreeViewElement, &OstrelListBox::newWidget>},
     {"Custom",        newPrototypeWith<CustomElement, &OstrelCustom::newWidget>},
     {"Scrollbar",     newPrototypeWith<ScrollbarElement, &OstrelScrollbar::newWidget>},
 }};

@@ -12,6 +12,7 @@
 #include "model/RuntimeError.h"
 #include "model/UIWidgetGState.h"
 #include "model/UIWidgetListInterface.h"
+#include "widgets/OstrelTreeItem.h"
 #include "widgets/PictureState.h"
 
 #include <boost/make_shared.hpp>
@@ -38,8 +39,7 @@ UIWidget* OstrelListItem::newWidget(ElementBase& element, void* hostObject) {
     if (ElementBase* parent = element.getParent()) parent->get(kWzProperty_Type, type);
     if (type.isString() && type.getString().ucmp(QvCore::String(kDropDownListType)) == 0)
         return new OstrelListItem(element);
-    // FIXME: joins the tree row creator
-    throw RuntimeError(kErrNoPlatformObject);
+    return OstrelTreeItem::newWidget(element, hostObject);
 }
 
 OstrelListItem::OstrelListItem(ElementBase& element)

@@ -12,6 +12,7 @@
 #include "model/PropertyIds.h"
 #include "moxui/controls/UI_Checkbox.h"
 #include "moxui/controls/UI_ListBoxItem.h"
+#include "moxui/controls/UI_MultiColumnTree.h"
 #include "moxui/controls/UI_PictureTextButton.h"
 #include "moxui/controls/UI_PopupListBox.h"
 #include "moxui/controls/UI_ProgressBar.h"
@@ -324,6 +325,7 @@ template class OstrelWidgetCommons<moxui::controls::UI_Checkbox>;
 template class OstrelWidgetCommons<moxui::controls::UI_ListBoxItem>;
 template class OstrelWidgetCommons<moxui::controls::UI_PictureTextButton>;
 template class OstrelWidgetCommons<moxui::controls::UI_PopupListBox>;
+template class OstrelWidgetCommons<moxui::controls::UI_MultiColumnTree>;
 template class OstrelWidgetCommons<moxui::controls::UI_ProgressBar>;
 template class OstrelWidgetCommons<moxui::controls::UI_RadioButton>;
 template class OstrelWidgetCommons<moxui::controls::UI_ScrollBar>;
