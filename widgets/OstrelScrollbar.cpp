@@ -5,7 +5,6 @@
 #include "layout/GeometryValue.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
-#include "model/LiveObjectRef.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "moxui/ui/UI_Container.h"
@@ -52,30 +51,16 @@ UIWidget* OstrelScrollbar::newWidget(ElementBase& element, void* hostObject) {
     return new OstrelScrollbar(element);
 }
 
-OstrelScrollbar::OstrelScrollbar(QvCore::LiveObject& element)
-    : OstrelWidgetCommons(element), mScrollbarSelf(std::make_shared<OstrelScrollbar*>(this)) {
+OstrelScrollbar::OstrelScrollbar(QvCore::LiveObject& element) : OstrelSliderCommons(element) {
     const unsigned style = styleOf(getElement());
     mHorizontal = style != kStyleVertical;
     makeControl(style);
 }
 
-OstrelScrollbar::~OstrelScrollbar() {
-    *mScrollbarSelf = nullptr;
-}
-
 void OstrelScrollbar::makeControl(unsigned style) {
     mControl = new moxui::controls::UI_ScrollBar(style);
     attachControl(true);
-    mControl->SetWantsKeyboardFocus(true);
-    const std::shared_ptr<OstrelScrollbar*> self = mScrollbarSelf;
-    mControl->NotifyWhenChanged(
-        boost::make_shared<moxui::controls::ChangedFunction>([self](moxui::ui::Message*) {
-            if (*self) (*self)->onValueChanged();
-        }));
-    mControl->NotifyWhenChangedInteractively(
-        boost::make_shared<moxui::controls::ChangedFunction>([self](moxui::ui::Message*) {
-            if (*self) (*self)->onValueChanging();
-        }));
+    installValueFunctions();
 }
 
 // ---- Orientation ----
@@ -136,29 +121,6 @@ void OstrelScrollbar::setValueAndLimits(double value, double minimum, double max
     mControl->SetExtent({hostFloat(minimum), hostFloat(maximum)});
     const float shown = std::isnan(value) ? 0.0f : hostFloat(value);
     mControl->SetValue({shown, shown});
-}
-
-void OstrelScrollbar::doNotifyWithDetails(const QvCore::String& eventName,
-                                          const QvCore::Array& details) {
-    if (eventName == QvCore::String("onChange")) {
-        uiElementNotifyEvent(eventName);
-        return;
-    }
-    OstrelWidgetCommons::doNotifyWithDetails(eventName, details);
-}
-
-// ---- Changes ----
-
-void OstrelScrollbar::onValueChanged() {
-    LiveObjectRef keep(&getElement()); // the script's handler may drop the last reference
-    uiElementUpdatePropertyFromWidget(kWzProperty_Value);
-    uiElementNotifyEvent(QvCore::String("onChange"));
-}
-
-void OstrelScrollbar::onValueChanging() {
-    LiveObjectRef keep(&getElement());
-    if (uiElementUpdatePropertyFromWidget(kWzProperty_Value))
-        uiElementNotifyEvent(QvCore::String("onChanging"));
 }
 
 } // namespace Trelis

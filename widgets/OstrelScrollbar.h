@@ -4,23 +4,19 @@
 #pragma once
 
 #include "moxui/controls/UI_ScrollBar.h"
-#include "widgets/OstrelWidgetCommons.h"
-
-#include <memory>
+#include "widgets/OstrelSliderCommons.h"
 
 namespace Trelis {
 
 // Owned by its element like every widget. A change of shape across the diagonal replaces the
 // host control by one of the other orientation; the widget, its graphics state and the
-// element's values stay. The host change functions reach it through a shared slot that the
-// destructor empties.
-class OstrelScrollbar : public OstrelWidgetCommons<moxui::controls::UI_ScrollBar> {
+// element's values stay.
+class OstrelScrollbar : public OstrelSliderCommons<moxui::controls::UI_ScrollBar> {
 public:
     // A host scroll bar cannot be wrapped: a host object is refused with -33.
     static UIWidget* newWidget(ElementBase& element, void* hostObject);
 
     explicit OstrelScrollbar(QvCore::LiveObject& element);
-    ~OstrelScrollbar() override;
 
     bool isHorizontal() const { return mHorizontal; }
 
@@ -34,13 +30,6 @@ public:
     // The host keeps the value within the limits; a NaN value is set as 0.
     void getValueAndLimits(double& value, double& minimum, double& maximum) override;
     void setValueAndLimits(double value, double minimum, double maximum) override;
-    void doNotifyWithDetails(const QvCore::String& eventName,
-                             const QvCore::Array& details) override;
-
-    // A committed change: the element takes the value, then hears "onChange".
-    void onValueChanged();
-    // A move while the user drags: "onChanging" only when the element's value changed.
-    void onValueChanging();
 
 private:
     // A new host bar of the widget's orientation becomes the control.
@@ -48,7 +37,6 @@ private:
     void rebuild();
 
     bool mHorizontal = true;
-    std::shared_ptr<OstrelScrollbar*> mScrollbarSelf;
 };
 
 } // namespace Trelis

@@ -3,7 +3,6 @@
 
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
-#include "model/LiveObjectRef.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 
@@ -30,26 +29,12 @@ UIWidget* OstrelSlider::newWidget(ElementBase& element, void* hostObject) {
     return new OstrelSlider(element);
 }
 
-OstrelSlider::OstrelSlider(QvCore::LiveObject& element)
-    : OstrelWidgetCommons(element), mSliderSelf(std::make_shared<OstrelSlider*>(this)) {
+OstrelSlider::OstrelSlider(QvCore::LiveObject& element) : OstrelSliderCommons(element) {
     mControl = new moxui::controls::UI_Slider(kHorizontal, false);
     attachControl(true);
-    mControl->SetWantsKeyboardFocus(true);
-    const std::shared_ptr<OstrelSlider*> self = mSliderSelf;
-    mControl->NotifyWhenChanged(
-        boost::make_shared<moxui::controls::ChangedFunction>([self](moxui::ui::Message*) {
-            if (*self) (*self)->onValueChanged();
-        }));
-    mControl->NotifyWhenChangedInteractively(
-        boost::make_shared<moxui::controls::ChangedFunction>([self](moxui::ui::Message*) {
-            if (*self) (*self)->onValueChanging();
-        }));
+    installValueFunctions();
     mControl->SetLineSize(kLineSize);
     mControl->SetPageSize(kPageSize);
-}
-
-OstrelSlider::~OstrelSlider() {
-    *mSliderSelf = nullptr;
 }
 
 // ---- UIWidget ----
@@ -68,29 +53,6 @@ void OstrelSlider::getValueAndLimits(double& value, double& minimum, double& max
 void OstrelSlider::setValueAndLimits(double value, double minimum, double maximum) {
     mControl->SetExtent({minimum, maximum});
     mControl->SetValue(std::isnan(value) ? 0 : value);
-}
-
-void OstrelSlider::doNotifyWithDetails(const QvCore::String& eventName,
-                                       const QvCore::Array& details) {
-    if (eventName == QvCore::String("onChange")) {
-        uiElementNotifyEvent(eventName);
-        return;
-    }
-    OstrelWidgetCommons::doNotifyWithDetails(eventName, details);
-}
-
-// ---- Changes ----
-
-void OstrelSlider::onValueChanged() {
-    LiveObjectRef keep(&getElement()); // the script's handler may drop the last reference
-    uiElementUpdatePropertyFromWidget(kWzProperty_Value);
-    uiElementNotifyEvent(QvCore::String("onChange"));
-}
-
-void OstrelSlider::onValueChanging() {
-    LiveObjectRef keep(&getElement());
-    if (uiElementUpdatePropertyFromWidget(kWzProperty_Value))
-        uiElementNotifyEvent(QvCore::String("onChanging"));
 }
 
 } // namespace Trelis

@@ -6,6 +6,7 @@
 #include "elements/RadioButtonElement.h"
 #include "elements/WindowElement.h"
 #include "moxui/ui/InputRouter.h"
+#include "support/ScriptRun.h"
 #include "widgets/OstrelCheckbox.h"
 #include "widgets/OstrelRadioButton.h"
 #include "widgets/OstrelTextButton.h"
@@ -36,16 +37,11 @@ void ButtonFixture::TearDown() {
 }
 
 QvCore::Variant ButtonFixture::run(const char* text) {
-    QvCore::Variant result;
-    QvCore::Error error;
-    EXPECT_EQ(mEngine->evaluate(text, QvCore::Variant(), result, &error), 0)
-        << text << "\n"
-        << mEngine->getLastFailure().message.toUTF8();
-    return result;
+    return runScript(*mEngine, text);
 }
 
 ElementBase* ButtonFixture::elementOf(const char* expression) {
-    return dynamic_cast<ElementBase*>(run(expression).getLiveObject());
+    return elementFromScript(*mEngine, expression);
 }
 
 void ButtonFixture::click(UIWidget& widget) {

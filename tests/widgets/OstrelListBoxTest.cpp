@@ -18,6 +18,7 @@
 #include "moxui/controls/UI_StaticText.h"
 #include "moxui/ui/Theme.h"
 #include "qvscript/Engine.h"
+#include "support/ScriptRun.h"
 #include "widgets/OstrelTreeItem.h"
 
 #include <gtest/gtest.h>
@@ -68,14 +69,7 @@ protected:
         EntryObjectFixture::TearDown();
     }
 
-    QvCore::Variant run(const std::string& text) {
-        QvCore::Variant result;
-        QvCore::Error error;
-        EXPECT_EQ(mEngine->evaluate(text.c_str(), QvCore::Variant(), result, &error), 0)
-            << text << "\n"
-            << mEngine->getLastFailure().message.toUTF8();
-        return result;
-    }
+    QvCore::Variant run(const std::string& text) { return runScript(*mEngine, text); }
     ElementBase& element(const std::string& expression) {
         auto* found = dynamic_cast<ElementBase*>(run(expression).getLiveObject());
         EXPECT_NE(found, nullptr) << expression;

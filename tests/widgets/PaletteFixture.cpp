@@ -5,6 +5,7 @@
 #include "model/UIWidget.h"
 #include "moxui/ui/Painter.h"
 #include "qvcore/Error.h"
+#include "support/ScriptRun.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,11 @@ void PaletteFixture::TearDown() {
 }
 
 QvCore::Variant PaletteFixture::run(const char* text) {
-    QvCore::Variant result;
-    QvCore::Error error;
-    EXPECT_EQ(mEngine->evaluate(text, QvCore::Variant(), result, &error), 0)
-        << text << "\n"
-        << mEngine->getLastFailure().message.toUTF8();
-    return result;
+    return runScript(*mEngine, text);
 }
 
 ElementBase* PaletteFixture::elementOf(const char* expression) {
-    return dynamic_cast<ElementBase*>(run(expression).getLiveObject());
+    return elementFromScript(*mEngine, expression);
 }
 
 UIWidget* PaletteFixture::widgetOf(const char* expression) {

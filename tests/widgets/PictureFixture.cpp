@@ -6,6 +6,7 @@
 #include "model/UIWidget.h"
 #include "moxui/ui/Painter.h"
 #include "qvcore/Error.h"
+#include "support/ScriptRun.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +37,11 @@ void PictureFixture::TearDown() {
 }
 
 QvCore::Variant PictureFixture::run(const std::string& text) {
-    QvCore::Variant result;
-    QvCore::Error error;
-    EXPECT_EQ(mEngine->evaluate(QvCore::String(text.c_str()), QvCore::Variant(), result, &error), 0)
-        << text << "\n"
-        << mEngine->getLastFailure().message.toUTF8();
-    return result;
+    return runScript(*mEngine, text);
 }
 
 ElementBase* PictureFixture::elementOf(const char* expression) {
-    return dynamic_cast<ElementBase*>(run(expression).getLiveObject());
+    return elementFromScript(*mEngine, expression);
 }
 
 moxui::ui::UI_Node& PictureFixture::controlOf(UIWidget& widget) {

@@ -8,6 +8,7 @@
 #include "moxui/ui/Painter.h"
 #include "moxui/ui/UI_Node.h"
 #include "qvcore/Error.h"
+#include "support/ScriptRun.h"
 
 #include <gtest/gtest.h>
 
@@ -31,16 +32,11 @@ void PlatformButtonFixture::TearDown() {
 }
 
 QvCore::Variant PlatformButtonFixture::run(const char* text) {
-    QvCore::Variant result;
-    QvCore::Error error;
-    EXPECT_EQ(mEngine->evaluate(text, QvCore::Variant(), result, &error), 0)
-        << text << "\n"
-        << mEngine->getLastFailure().message.toUTF8();
-    return result;
+    return runScript(*mEngine, text);
 }
 
 ElementBase* PlatformButtonFixture::elementOf(const char* expression) {
-    return dynamic_cast<ElementBase*>(run(expression).getLiveObject());
+    return elementFromScript(*mEngine, expression);
 }
 
 std::vector<inkrig::DrawOp> PlatformButtonFixture::paint(ElementBase& element) {
