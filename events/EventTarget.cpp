@@ -22,10 +22,6 @@ QvCore::String currentEngineName() {
     return engine ? engine->getName() : QvCore::String();
 }
 
-bool isScriptFunction(const QvCore::Variant& value) {
-    return value.isScriptObject() && value.getClassName() == "Function";
-}
-
 } // namespace
 
 // ---- Listener lists ----
@@ -217,9 +213,12 @@ struct PathNode {
     EventListenerList* list;
 };
 
+// Deep trees are rare: room for a usual path is taken at once.
+constexpr std::size_t kUsualPathLength = 16;
+
 class EventPath {
 public:
-    EventPath() = default;
+    EventPath() { mNodes.reserve(kUsualPathLength); }
     EventPath(const EventPath&) = delete;
     EventPath& operator=(const EventPath&) = delete;
     // Step 6, also when an exception passes: references dropped, lists unmarked.
@@ -261,6 +260,7 @@ void buildPath(EventPath& path, EventObject& event, QvCore::LiveObject& target,
     const std::uint32_t parentID = targetComponent.getParentPropertyID();
     const bool wholePath = event.capturesEvent() || event.bubbles();
     std::vector<const QvCore::LiveObject*> visited;
+    visited.reserve(kUsualPathLength);
     QvCore::Variant current(&target);
     while (QvCore::LiveObject* node = current.getLiveObject()) {
         visited.push_back(node);
@@ -305,7 +305,7 @@ int runListeners(const PathNode& entry, EventObject& event, bool capture,
         if (handler.isNull()) continue;
         QvCore::Error error;
         QvCore::Variant result;
-        if (isScriptFunction(handler))
+        if (record.hasScriptFunction())
             code = engine->call(handler, thisNode, args, result, &error);
         else
             code = engine->evaluate(handler.toString(), thisNode, result, &error);

@@ -19,9 +19,7 @@ namespace QvScript {
 
 namespace {
 
-constexpr const char* kRecordKey = DUK_HIDDEN_SYMBOL("qvRecord");
 constexpr const char* kProxyKey = DUK_HIDDEN_SYMBOL("qvProxy");
-constexpr const char* kMemberKey = DUK_HIDDEN_SYMBOL("qvMember");
 constexpr const char* kClassKey = DUK_HIDDEN_SYMBOL("qvClass");
 
 // What for...in and Object.keys list: declared and dynamic members that a selection bit marks.
@@ -63,6 +61,7 @@ void HostObjects::install(duk_context* ctx) {
 HostRecord* HostObjects::registerRecord(std::unique_ptr<HostRecord> record) {
     HostRecord* pointer = record.get();
     if (pointer->heapObject) mByHeapObject.emplace(pointer->heapObject, pointer);
+    if (pointer->proxy) mByHeapObject.emplace(pointer->proxy, pointer);
     if (pointer->kind == HostRecord::Kind::Instance) mInstances.emplace(pointer->object, pointer);
     if (pointer->kind == HostRecord::Kind::Class) mClasses.emplace(pointer->className, pointer);
     if (pointer->object) pointer->object->addRef();
@@ -78,13 +77,19 @@ void HostObjects::deleteRecord(HostRecord* record) {
     }
     if (record->foreign) mPendingForeign.push_back(record->foreign);
     if (record->heapObject) mByHeapObject.erase(record->heapObject);
+    if (record->proxy) mByHeapObject.erase(record->proxy);
     mRecords.erase(record);
 }
 
 void HostObjects::forgetFreed(void* pointer) {
-    if (mByHeapObject.empty()) return;
-    auto found = mByHeapObject.find(pointer);
-    if (found != mByHeapObject.end()) deleteRecord(found->second);
+    if (!mByHeapObject.empty()) {
+        auto found = mByHeapObject.find(pointer);
+        if (found != mByHeapObject.end()) {
+            deleteRecord(found->second);
+            return;
+        }
+    }
+    if (!mKeyNames.empty()) mKeyNames.erase(pointer);
 }
 
 void HostObjects::releasePending() {
@@ -102,11 +107,16 @@ void HostObjects::releasePending() {
 
 HostRecord* HostObjects::recordAt(duk_context* ctx, duk_idx_t idx) {
     if (!duk_is_object(ctx, idx)) return nullptr;
-    duk_get_prop_string(ctx, idx, kRecordKey); // a proxy answers from its target
-    void* pointer = duk_get_pointer(ctx, -1);
-    duk_pop(ctx);
-    auto found = mRecords.find(static_cast<HostRecord*>(pointer));
-    return found == mRecords.end() ? nullptr : found->second.get();
+    auto found = mByHeapObject.find(duk_get_heapptr(ctx, idx));
+    return found == mByHeapObject.end() ? nullptr : found->second;
+}
+
+const QvCore::String& HostObjects::keyName(duk_context* ctx, duk_idx_t idx, QvCore::String& spare) {
+    void* key = duk_get_heapptr(ctx, idx);
+    auto found = mKeyNames.find(key);
+    if (found != mKeyNames.end()) return found->second;
+    if (mKeyNames.size() >= kKeyNameLimit) return spare = ScriptText::get(ctx, idx);
+    return mKeyNames.emplace(key, ScriptText::get(ctx, idx)).first->second;
 }
 
 HostRecord* HostObjects::requireRecord(duk_context* ctx, duk_idx_t idx) {
@@ -152,6 +162,7 @@ void HostObjects::releaseAll() {
     }
     mInstances.clear();
     mByHeapObject.clear();
+    mKeyNames.clear();
 }
 
 // ---- Live objects ----
@@ -164,9 +175,7 @@ void HostObjects::pushLiveObject(duk_context* ctx, QvCore::LiveObject* object) {
     duk_require_stack(ctx, 6);
     auto found = mInstances.find(object);
     if (found != mInstances.end()) {
-        duk_push_heapptr(ctx, found->second->heapObject);
-        duk_get_prop_string(ctx, -1, kProxyKey);
-        duk_remove(ctx, -2);
+        duk_push_heapptr(ctx, found->second->proxy);
         return;
     }
     if (mInstances.size() >= mCollectAt) {
@@ -186,8 +195,7 @@ void HostObjects::pushLiveObject(duk_context* ctx, QvCore::LiveObject* object) {
     record->kind = HostRecord::Kind::Instance;
     record->object = object;
     record->heapObject = duk_get_heapptr(ctx, target);
-    duk_push_pointer(ctx, record.get());
-    duk_put_prop_string(ctx, target, kRecordKey);
+    record->proxy = duk_get_heapptr(ctx, -1);
     registerRecord(std::move(record));
     duk_remove(ctx, target);
 }
@@ -211,13 +219,13 @@ void HostObjects::pushFallback(duk_context* ctx, HostRecord& record, duk_idx_t k
 void HostObjects::pushMethod(duk_context* ctx, std::uint32_t id) {
     auto found = mMethods.find(id);
     if (found != mMethods.end()) {
-        mState.pushPinned(ctx, found->second);
+        duk_push_heapptr(ctx, found->second.heapFunction); // pinned, so still there
         return;
     }
     duk_push_c_function(ctx, &callMethod, DUK_VARARGS);
-    duk_push_number(ctx, id);
-    duk_put_prop_string(ctx, -2, kMemberKey);
-    mMethods.emplace(id, mState.pin(ctx, -1));
+    void* function = duk_get_heapptr(ctx, -1);
+    mMethods.emplace(id, Method{mState.pin(ctx, -1), function});
+    mMethodIDs.emplace(function, id);
 }
 
 // Traps: the target is at 0, the key at 1.
@@ -231,7 +239,8 @@ duk_ret_t HostObjects::trapGet(duk_context* ctx) {
         self.pushFallback(ctx, *record, 1);
         return 1;
     }
-    QvCore::String name = ScriptText::get(ctx, 1);
+    QvCore::String spare;
+    const QvCore::String& name = self.keyName(ctx, 1, spare);
     std::uint32_t id = 0;
     if (object->getIDForName(name, id, QvCore::kLookupOnly) != 0) {
         self.pushFallback(ctx, *record, 1);
@@ -257,7 +266,8 @@ duk_ret_t HostObjects::trapSet(duk_context* ctx) {
     QvCore::LiveObject* object = self.resolve(ctx, *self.requireRecord(ctx, 0));
     if (duk_is_symbol(ctx, 1))
         ScriptErrors::throwError(ctx, DUK_ERR_TYPE_ERROR, "host objects have no symbol members");
-    QvCore::String name = ScriptText::get(ctx, 1);
+    QvCore::String spare;
+    const QvCore::String& name = self.keyName(ctx, 1, spare);
     QvCore::Variant keep(object);
     QvCore::Variant value = ValueBridge::get(ctx, state, 2);
     std::uint32_t id = 0;
@@ -276,8 +286,9 @@ duk_ret_t HostObjects::trapHas(duk_context* ctx) {
     HostRecord* record = self.requireRecord(ctx, 0);
     QvCore::LiveObject* object = self.resolve(ctx, *record);
     std::uint32_t id = 0;
+    QvCore::String spare;
     if (!duk_is_symbol(ctx, 1) &&
-        object->getIDForName(ScriptText::get(ctx, 1), id, QvCore::kLookupOnly) == 0) {
+        object->getIDForName(self.keyName(ctx, 1, spare), id, QvCore::kLookupOnly) == 0) {
         duk_push_true(ctx);
         return 1;
     }
@@ -291,9 +302,11 @@ duk_ret_t HostObjects::trapDelete(duk_context* ctx) {
     HostObjects& self = EngineState::of(ctx).getHostObjects();
     QvCore::LiveObject* object = self.resolve(ctx, *self.requireRecord(ctx, 0));
     std::uint32_t id = 0;
-    bool deleted = duk_is_symbol(ctx, 1) ||
-                   object->getIDForName(ScriptText::get(ctx, 1), id, QvCore::kLookupOnly) != 0 ||
-                   object->deleteID(id) == 0;
+    QvCore::String spare;
+    bool deleted =
+        duk_is_symbol(ctx, 1) ||
+        object->getIDForName(self.keyName(ctx, 1, spare), id, QvCore::kLookupOnly) != 0 ||
+        object->deleteID(id) == 0;
     duk_push_boolean(ctx, deleted);
     return 1;
 }
@@ -335,8 +348,7 @@ duk_ret_t HostObjects::callMethod(duk_context* ctx) {
                                  "a method of a host object was called without it");
     QvCore::LiveObject* object = self.resolve(ctx, *record);
     duk_push_current_function(ctx);
-    duk_get_prop_string(ctx, -1, kMemberKey);
-    auto id = static_cast<std::uint32_t>(duk_get_number(ctx, -1));
+    const std::uint32_t id = self.mMethodIDs.at(duk_get_heapptr(ctx, -1));
     QvCore::Variant keep(object);
     QvCore::Array args = ValueBridge::getArguments(ctx, state, 0, count);
     QvCore::Variant result;
@@ -399,10 +411,10 @@ void HostObjects::syncClasses(duk_context* ctx) {
         auto record = std::make_unique<HostRecord>();
         record->kind = HostRecord::Kind::Class;
         record->className = name;
-        duk_push_pointer(ctx, record.get());
-        duk_put_prop_string(ctx, target, kRecordKey);
+        record->heapObject = duk_get_heapptr(ctx, target);
         mState.pushPinned(ctx, mHandlerSlot);
         duk_push_proxy(ctx, 0);
+        record->proxy = duk_get_heapptr(ctx, -1);
         record->pinSlot = mState.pin(ctx, -1);
         registerRecord(std::move(record));
         duk_put_prop(ctx, -3); // global[name] = constructor
@@ -428,8 +440,10 @@ void HostObjects::dropClass(duk_context* ctx, const QvCore::String& className) {
         duk_del_prop(ctx, -2);
     }
     duk_pop(ctx);
-    mState.unpin(record->pinSlot);
+    // The record goes first: unpinning may free the constructor, which would end it.
+    const int slot = record->pinSlot;
     deleteRecord(record);
+    mState.unpin(slot);
 }
 
 // ---- Foreign callables ----
@@ -440,8 +454,6 @@ void HostObjects::pushForeign(duk_context* ctx, QvCore::ScriptObject* function) 
     record->kind = HostRecord::Kind::Foreign;
     record->foreign = function;
     record->heapObject = duk_get_heapptr(ctx, wrapper);
-    duk_push_pointer(ctx, record.get());
-    duk_put_prop_string(ctx, wrapper, kRecordKey);
     registerRecord(std::move(record));
 }
 
