@@ -78,6 +78,7 @@ void HostObjects::deleteRecord(HostRecord* record) {
     if (record->foreign) mPendingForeign.push_back(record->foreign);
     if (record->heapObject) mByHeapObject.erase(record->heapObject);
     if (record->proxy) mByHeapObject.erase(record->proxy);
+    if (record == mLastRecord) mLastRecord = nullptr;
     mRecords.erase(record);
 }
 
@@ -107,8 +108,12 @@ void HostObjects::releasePending() {
 
 HostRecord* HostObjects::recordAt(duk_context* ctx, duk_idx_t idx) {
     if (!duk_is_object(ctx, idx)) return nullptr;
-    auto found = mByHeapObject.find(duk_get_heapptr(ctx, idx));
-    return found == mByHeapObject.end() ? nullptr : found->second;
+    void* pointer = duk_get_heapptr(ctx, idx);
+    if (mLastRecord && (pointer == mLastRecord->heapObject || pointer == mLastRecord->proxy))
+        return mLastRecord;
+    auto found = mByHeapObject.find(pointer);
+    if (found == mByHeapObject.end()) return nullptr;
+    return mLastRecord = found->second;
 }
 
 const QvCore::String& HostObjects::keyName(duk_context* ctx, duk_idx_t idx, QvCore::String& spare) {
@@ -162,6 +167,7 @@ void HostObjects::releaseAll() {
     }
     mInstances.clear();
     mByHeapObject.clear();
+    mLastRecord = nullptr;
     mKeyNames.clear();
 }
 

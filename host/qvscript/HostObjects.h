@@ -115,7 +115,8 @@ private:
     std::unordered_map<HostRecord*, std::unique_ptr<HostRecord>> mRecords;
     std::unordered_map<QvCore::LiveObject*, HostRecord*> mInstances;
     std::unordered_map<void*, HostRecord*> mByHeapObject; // targets, proxies, wrappers
-    std::unordered_map<void*, QvCore::String> mKeyNames;  // key string -> its name
+    HostRecord* mLastRecord = nullptr; // the record found last: scripts use one object in a row
+    std::unordered_map<void*, QvCore::String> mKeyNames; // key string -> its name
     std::unordered_map<QvCore::String, HostRecord*> mClasses;
     struct Method {
         int slot;           // the function, pinned for the engine's life
