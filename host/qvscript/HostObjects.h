@@ -37,12 +37,13 @@ struct HostRecord {
 // Owned by the engine's state. Script objects that stand for live objects are proxies whose
 // traps route member access to the live object by name. While a live object's proxy is
 // reachable from scripts it stays the same proxy: the proxy and its target refer to each other,
-// and the engine finds the target by the live object. The record ends when the heap frees the
-// target (the engine's allocator reports every free), not through a finalizer: Duktape skips a
-// finalizer whose call fails for lack of memory, and frees the object anyway. The live object
-// is released soon after, at the next safe point. Records are found by the heap pointer of the
-// script object (target or proxy), and member names by the heap pointer of the script's key
-// string, so that a member access decodes and hashes no hidden key and converts no known name.
+// and the engine finds the proxy by the live object. The record ends when the heap frees the
+// target or the proxy (the engine's allocator reports every free), not through a finalizer:
+// Duktape skips a finalizer whose call fails for lack of memory, and frees the object anyway.
+// The live object is released soon after, at the next safe point. Records are found by the heap
+// pointer of the script object (target or proxy), and member names by the heap pointer of the
+// script's key string, so that a member access decodes and hashes no hidden key and converts no
+// known name.
 class HostObjects {
 public:
     // Proxy pairs are cycles, which only the mark-and-sweep collector frees; it runs whenever the
