@@ -5,6 +5,10 @@
 
 namespace QvObjects {
 
+bool isScriptFunction(const QvCore::Variant& value) {
+    return value.isScriptObject() && value.getClassName() == "Function";
+}
+
 EventHandlerData::EventHandlerData(const QvCore::String& type, const QvCore::Variant& handler,
                                    const QvCore::String& engineName, bool capture)
     : mType(type), mEngineName(engineName), mCapture(capture) {
@@ -14,6 +18,7 @@ EventHandlerData::EventHandlerData(const QvCore::String& type, const QvCore::Var
 void EventHandlerData::setHandler(const QvCore::Variant& handler) {
     if (QvScript::Engine* old = mHandler.getVarnexEngine()) stopListening(*old);
     mHandler = handler;
+    mScriptFunction = isScriptFunction(mHandler);
     if (QvScript::Engine* engine = mHandler.getVarnexEngine()) listenTo(*engine);
 }
 
@@ -31,6 +36,7 @@ bool EventHandlerData::notify(QvCore::DataMessage& message) {
     if (message.getID() != QvScript::Engine::kMsgShutdown) return false;
     if (message.getSender()) stopListening(*message.getSender());
     mHandler.setNull();
+    mScriptFunction = false;
     return false;
 }
 

@@ -15,6 +15,9 @@ class Engine;
 
 namespace QvObjects {
 
+// Whether a handler is a script function (rather than script text or another object).
+bool isScriptFunction(const QvCore::Variant& value);
+
 // Owned by its target's listener list. Listens to the engine that owns its handler: when that
 // engine shuts down, the handler becomes null and the listener inert.
 class EventHandlerData : public QvCore::Listener {
@@ -31,6 +34,8 @@ public:
     const QvCore::Variant& getHandler() const { return mHandler; }
     // Moves the shutdown registration to the new value's engine.
     void setHandler(const QvCore::Variant& handler);
+    // isScriptFunction of the handler, kept from when it was set: dispatch asks per call.
+    bool hasScriptFunction() const { return mScriptFunction; }
     const QvCore::String& getEngineName() const { return mEngineName; }
     bool isCapture() const { return mCapture; }
 
@@ -47,6 +52,7 @@ private:
     QvCore::Variant mHandler;
     QvCore::String mEngineName;
     bool mCapture;
+    bool mScriptFunction = false;
 };
 
 // 'evGF': asks a node for the handler of a listener that was added without one. The node

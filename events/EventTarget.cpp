@@ -12,6 +12,7 @@
 #include "qvscript/Engine.h"
 
 #include <functional>
+#include <utility>
 
 namespace QvObjects {
 
@@ -20,10 +21,6 @@ namespace {
 QvCore::String currentEngineName() {
     QvScript::Engine* engine = QvScript::Engine::getCurrent();
     return engine ? engine->getName() : QvCore::String();
-}
-
-bool isScriptFunction(const QvCore::Variant& value) {
-    return value.isScriptObject() && value.getClassName() == "Function";
 }
 
 } // namespace
@@ -217,9 +214,12 @@ struct PathNode {
     EventListenerList* list;
 };
 
+// Deep trees are rare: room for a usual path is taken at once.
+constexpr std::size_t kUsualPathLength = 16;
+
 class EventPath {
 public:
-    EventPath() = default;
+    EventPath() { mNodes.reserve(kUsualPathLength); }
     EventPath(const EventPath&) = delete;
     EventPath& operator=(const EventPath&) = delete;
     // Step 6, also when an exception passes: references dropped, lists unmarked.
@@ -261,6 +261,7 @@ void buildPath(EventPath& path, EventObject& event, QvCore::LiveObject& target,
     const std::uint32_t parentID = targetComponent.getParentPropertyID();
     const bool wholePath = event.capturesEvent() || event.bubbles();
     std::vector<const QvCore::LiveObject*> visited;
+    visited.reserve(kUsualPathLength);
     QvCore::Variant current(&target);
     while (QvCore::LiveObject* node = current.getLiveObject()) {
         visited.push_back(node);
@@ -282,11 +283,10 @@ void buildPath(EventPath& path, EventObject& event, QvCore::LiveObject& target,
     }
 }
 
-// Runs the listeners of one node for a phase: the code of the last one that ran (0 when none),
-// with its error entries in lastError.
-int runListeners(const PathNode& entry, EventObject& event, bool capture,
+// Runs the listeners of one node for a phase with args (the event): the code of the last one that
+// ran (0 when none), with its error entries in lastError.
+int runListeners(const PathNode& entry, const QvCore::Array& args, bool capture,
                  QvCore::Error& lastError) {
-    const QvCore::Array args{QvCore::Variant(static_cast<QvCore::LiveObject*>(&event))};
     const QvCore::Variant thisNode(entry.node);
     auto& records = entry.list->records;
     int code = 0;
@@ -305,18 +305,18 @@ int runListeners(const PathNode& entry, EventObject& event, bool capture,
         if (handler.isNull()) continue;
         QvCore::Error error;
         QvCore::Variant result;
-        if (isScriptFunction(handler))
+        if (record.hasScriptFunction())
             code = engine->call(handler, thisNode, args, result, &error);
         else
             code = engine->evaluate(handler.toString(), thisNode, result, &error);
-        lastError = error;
+        lastError = std::move(error);
     }
     return code;
 }
 
 // Runs one phase over the path in the given direction, skipping the target.
-void runPhase(const EventPath& path, EventObject& event, QvCore::LiveObject& target,
-              EventObject::Phase phase, bool outward) {
+void runPhase(const EventPath& path, EventObject& event, const QvCore::Array& args,
+              QvCore::LiveObject& target, EventObject::Phase phase, bool outward) {
     const bool capture = phase == EventObject::kCapturingPhase;
     const int count = path.size();
     for (int step = 0; step < count && !event.isStopped(); ++step) {
@@ -325,7 +325,7 @@ void runPhase(const EventPath& path, EventObject& event, QvCore::LiveObject& tar
         event.setPhase(phase);
         event.setCurrentTarget(entry.node);
         QvCore::Error ignored; // errors outside the target phase do not stop the dispatch
-        runListeners(entry, event, capture, ignored);
+        runListeners(entry, args, capture, ignored);
     }
 }
 
@@ -353,7 +353,9 @@ int EventTarget::dispatchThroughPath(EventObject& event, QvCore::LiveObject& tar
     buildPath(path, event, target, *targetComponent);
     if (path.isEmpty()) return 0;
 
-    if (event.capturesEvent()) runPhase(path, event, target, EventObject::kCapturingPhase, false);
+    const QvCore::Array args{QvCore::Variant(static_cast<QvCore::LiveObject*>(&event))};
+    if (event.capturesEvent())
+        runPhase(path, event, args, target, EventObject::kCapturingPhase, false);
     path.purgeLists(); // step 3
 
     int code = 0;
@@ -361,11 +363,11 @@ int EventTarget::dispatchThroughPath(EventObject& event, QvCore::LiveObject& tar
         event.setPhase(EventObject::kAtTarget);
         event.setCurrentTarget(&target);
         QvCore::Error targetError;
-        code = runListeners(path[0], event, false, targetError);
+        code = runListeners(path[0], args, false, targetError);
         if (code != 0 && error) error->push(targetError);
     }
     if (code == 0 && event.bubbles())
-        runPhase(path, event, target, EventObject::kBubblingPhase, true);
+        runPhase(path, event, args, target, EventObject::kBubblingPhase, true);
     return code;
 }
 

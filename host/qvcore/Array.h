@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace QvCore {
@@ -26,6 +27,9 @@ public:
     // Stores at index, extending the list with undefined items; a negative index is ignored.
     void set(int index, const Variant& value);
     void append(const Variant& value) { mItems.push_back(value); }
+    void append(Variant&& value) { mItems.push_back(std::move(value)); }
+    // Makes room for count items in all, so that appending up to there allocates nothing.
+    void reserve(int count) { mItems.reserve(static_cast<std::size_t>(count > 0 ? count : 0)); }
     // Inserts before index; an index at or past the end appends, a negative one prepends.
     void insert(int index, const Variant& value);
     // Removes the item at index; an index outside the list changes nothing.

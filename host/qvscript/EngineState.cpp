@@ -96,6 +96,7 @@ EngineState::EngineState(Engine& engine, std::size_t memoryLimit)
     bool ok = protect([this](duk_context* ctx) {
         duk_push_global_stash(ctx);
         duk_push_array(ctx);
+        mPins = duk_get_heapptr(ctx, -1); // the stash holds it for the heap's life
         duk_put_prop_string(ctx, -2, kPinsKey);
         duk_pop(ctx);
         // The engine's own internals (coroutines, finalizers, heap access) stay out of reach.
@@ -148,11 +149,10 @@ EngineState& EngineState::atHostCall(duk_context* ctx) {
 int EngineState::pin(duk_context* ctx, duk_idx_t idx) {
     idx = duk_normalize_index(ctx, idx);
     const int slot = mFreeSlots.empty() ? mNextSlot : mFreeSlots.back();
-    duk_push_global_stash(ctx);
-    duk_get_prop_string(ctx, -1, kPinsKey);
+    duk_push_heapptr(ctx, mPins);
     duk_dup(ctx, idx);
     duk_put_prop_index(ctx, -2, static_cast<duk_uarridx_t>(slot));
-    duk_pop_2(ctx);
+    duk_pop(ctx);
     // Taken only now: a store that failed for lack of memory leaves the slot free.
     if (mFreeSlots.empty())
         ++mNextSlot;
@@ -162,18 +162,15 @@ int EngineState::pin(duk_context* ctx, duk_idx_t idx) {
 }
 
 void EngineState::pushPinned(duk_context* ctx, int slot) {
-    duk_push_global_stash(ctx);
-    duk_get_prop_string(ctx, -1, kPinsKey);
+    duk_push_heapptr(ctx, mPins);
     duk_get_prop_index(ctx, -1, static_cast<duk_uarridx_t>(slot));
-    duk_remove(ctx, -2);
     duk_remove(ctx, -2);
 }
 
 void EngineState::unpin(int slot) {
     if (mClosing || slot < 0) return;
-    protect([slot](duk_context* ctx) {
-        duk_push_global_stash(ctx);
-        duk_get_prop_string(ctx, -1, kPinsKey);
+    protect([this, slot](duk_context* ctx) {
+        duk_push_heapptr(ctx, mPins);
         duk_push_undefined(ctx);
         duk_put_prop_index(ctx, -2, static_cast<duk_uarridx_t>(slot));
     });

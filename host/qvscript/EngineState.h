@@ -74,6 +74,7 @@ private:
     struct Allocator;
     std::unique_ptr<Allocator> mAllocator;
     duk_context* mContext = nullptr;
+    void* mPins = nullptr; // the array of pinned values, held by the global stash
     std::vector<int> mFreeSlots;
     int mNextSlot = 0;
     int mClassOfSlot = -1; // Object.prototype.toString

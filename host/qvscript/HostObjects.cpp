@@ -22,9 +22,7 @@ namespace QvScript {
 
 namespace {
 
-constexpr const char* kRecordKey = DUK_HIDDEN_SYMBOL("qvRecord");
 constexpr const char* kProxyKey = DUK_HIDDEN_SYMBOL("qvProxy");
-constexpr const char* kMemberKey = DUK_HIDDEN_SYMBOL("qvMember");
 constexpr const char* kClassKey = DUK_HIDDEN_SYMBOL("qvClass");
 
 // What for...in and Object.keys list: declared and dynamic members that a selection bit marks.
@@ -84,6 +82,7 @@ void HostObjects::install(duk_context* ctx) {
 HostRecord* HostObjects::registerRecord(std::unique_ptr<HostRecord> record) {
     HostRecord* pointer = record.get();
     if (pointer->heapObject) mByHeapObject.emplace(pointer->heapObject, pointer);
+    if (pointer->proxy) mByHeapObject.emplace(pointer->proxy, pointer);
     if (pointer->kind == HostRecord::Kind::Instance) mInstances.emplace(pointer->object, pointer);
     if (pointer->kind == HostRecord::Kind::Class) mClasses.emplace(pointer->className, pointer);
     if (pointer->object) pointer->object->addRef();
@@ -99,13 +98,20 @@ void HostObjects::deleteRecord(HostRecord* record) {
     }
     if (record->foreign) mPendingForeign.push_back(record->foreign);
     if (record->heapObject) mByHeapObject.erase(record->heapObject);
+    if (record->proxy) mByHeapObject.erase(record->proxy);
+    if (record == mLastRecord) mLastRecord = nullptr;
     mRecords.erase(record);
 }
 
 void HostObjects::forgetFreed(void* pointer) {
-    if (mByHeapObject.empty()) return;
-    auto found = mByHeapObject.find(pointer);
-    if (found != mByHeapObject.end()) deleteRecord(found->second);
+    if (!mByHeapObject.empty()) {
+        auto found = mByHeapObject.find(pointer);
+        if (found != mByHeapObject.end()) {
+            deleteRecord(found->second);
+            return;
+        }
+    }
+    if (!mKeyNames.empty()) mKeyNames.erase(pointer);
 }
 
 void HostObjects::releasePending() {
@@ -123,11 +129,20 @@ void HostObjects::releasePending() {
 
 HostRecord* HostObjects::recordAt(duk_context* ctx, duk_idx_t idx) {
     if (!duk_is_object(ctx, idx)) return nullptr;
-    duk_get_prop_string(ctx, idx, kRecordKey); // a proxy answers from its target
-    void* pointer = duk_get_pointer(ctx, -1);
-    duk_pop(ctx);
-    auto found = mRecords.find(static_cast<HostRecord*>(pointer));
-    return found == mRecords.end() ? nullptr : found->second.get();
+    void* pointer = duk_get_heapptr(ctx, idx);
+    if (mLastRecord && (pointer == mLastRecord->heapObject || pointer == mLastRecord->proxy))
+        return mLastRecord;
+    auto found = mByHeapObject.find(pointer);
+    if (found == mByHeapObject.end()) return nullptr;
+    return mLastRecord = found->second;
+}
+
+const QvCore::String& HostObjects::keyName(duk_context* ctx, duk_idx_t idx, QvCore::String& spare) {
+    void* key = duk_get_heapptr(ctx, idx);
+    auto found = mKeyNames.find(key);
+    if (found != mKeyNames.end()) return found->second;
+    if (mKeyNames.size() >= kKeyNameLimit) return spare = ScriptText::get(ctx, idx);
+    return mKeyNames.emplace(key, ScriptText::get(ctx, idx)).first->second;
 }
 
 HostRecord* HostObjects::requireRecord(duk_context* ctx, duk_idx_t idx) {
@@ -173,6 +188,8 @@ void HostObjects::releaseAll() {
     }
     mInstances.clear();
     mByHeapObject.clear();
+    mLastRecord = nullptr;
+    mKeyNames.clear();
 }
 
 // ---- Live objects ----
@@ -185,9 +202,7 @@ void HostObjects::pushLiveObject(duk_context* ctx, QvCore::LiveObject* object) {
     duk_require_stack(ctx, 6);
     auto found = mInstances.find(object);
     if (found != mInstances.end()) {
-        duk_push_heapptr(ctx, found->second->heapObject);
-        duk_get_prop_string(ctx, -1, kProxyKey);
-        duk_remove(ctx, -2);
+        duk_push_heapptr(ctx, found->second->proxy);
         return;
     }
     if (mInstances.size() >= mCollectAt) {
@@ -207,8 +222,7 @@ void HostObjects::pushLiveObject(duk_context* ctx, QvCore::LiveObject* object) {
     record->kind = HostRecord::Kind::Instance;
     record->object = object;
     record->heapObject = duk_get_heapptr(ctx, target);
-    duk_push_pointer(ctx, record.get());
-    duk_put_prop_string(ctx, target, kRecordKey);
+    record->proxy = duk_get_heapptr(ctx, -1);
     registerRecord(std::move(record));
     duk_remove(ctx, target);
 }
@@ -232,13 +246,13 @@ void HostObjects::pushFallback(duk_context* ctx, HostRecord& record, duk_idx_t k
 void HostObjects::pushMethod(duk_context* ctx, std::uint32_t id) {
     auto found = mMethods.find(id);
     if (found != mMethods.end()) {
-        mState.pushPinned(ctx, found->second);
+        duk_push_heapptr(ctx, found->second.heapFunction); // pinned, so still there
         return;
     }
     duk_push_c_function(ctx, &callMethod, DUK_VARARGS);
-    duk_push_number(ctx, id);
-    duk_put_prop_string(ctx, -2, kMemberKey);
-    mMethods.emplace(id, mState.pin(ctx, -1));
+    void* function = duk_get_heapptr(ctx, -1);
+    mMethods.emplace(id, Method{mState.pin(ctx, -1), function});
+    mMethodIDs.emplace(function, id);
 }
 
 // Traps: the target is at 0, the key at 1.
@@ -253,7 +267,8 @@ duk_ret_t HostObjects::trapGet(duk_context* ctx) {
         return 1;
     }
     if (duk_is_number(ctx, 1)) duk_to_string(ctx, 1); // an index comes as a number
-    QvCore::String name = ScriptText::get(ctx, 1);
+    QvCore::String spare;
+    const QvCore::String& name = self.keyName(ctx, 1, spare);
     std::uint32_t index = 0;
     if (QvCore::LiveArray* array = indexedArray(*object, name, index)) {
         requireValid(ctx, *object);
@@ -292,7 +307,8 @@ duk_ret_t HostObjects::trapSet(duk_context* ctx) {
     if (duk_is_symbol(ctx, 1))
         ScriptErrors::throwError(ctx, DUK_ERR_TYPE_ERROR, "host objects have no symbol members");
     if (duk_is_number(ctx, 1)) duk_to_string(ctx, 1); // an index comes as a number
-    QvCore::String name = ScriptText::get(ctx, 1);
+    QvCore::String spare;
+    const QvCore::String& name = self.keyName(ctx, 1, spare);
     QvCore::Variant keep(object);
     QvCore::Variant value = ValueBridge::get(ctx, state, 2);
     std::uint32_t index = 0;
@@ -320,8 +336,9 @@ duk_ret_t HostObjects::trapHas(duk_context* ctx) {
     HostRecord* record = self.requireRecord(ctx, 0);
     QvCore::LiveObject* object = self.resolve(ctx, *record);
     std::uint32_t id = 0;
+    QvCore::String spare;
     if (!duk_is_symbol(ctx, 1) &&
-        object->getIDForName(ScriptText::get(ctx, 1), id, QvCore::kLookupOnly) == 0) {
+        object->getIDForName(self.keyName(ctx, 1, spare), id, QvCore::kLookupOnly) == 0) {
         duk_push_true(ctx);
         return 1;
     }
@@ -335,9 +352,11 @@ duk_ret_t HostObjects::trapDelete(duk_context* ctx) {
     HostObjects& self = EngineState::of(ctx).getHostObjects();
     QvCore::LiveObject* object = self.resolve(ctx, *self.requireRecord(ctx, 0));
     std::uint32_t id = 0;
-    bool deleted = duk_is_symbol(ctx, 1) ||
-                   object->getIDForName(ScriptText::get(ctx, 1), id, QvCore::kLookupOnly) != 0 ||
-                   object->deleteID(id) == 0;
+    QvCore::String spare;
+    bool deleted =
+        duk_is_symbol(ctx, 1) ||
+        object->getIDForName(self.keyName(ctx, 1, spare), id, QvCore::kLookupOnly) != 0 ||
+        object->deleteID(id) == 0;
     duk_push_boolean(ctx, deleted);
     return 1;
 }
@@ -379,8 +398,7 @@ duk_ret_t HostObjects::callMethod(duk_context* ctx) {
                                  "a method of a host object was called without it");
     QvCore::LiveObject* object = self.resolve(ctx, *record);
     duk_push_current_function(ctx);
-    duk_get_prop_string(ctx, -1, kMemberKey);
-    auto id = static_cast<std::uint32_t>(duk_get_number(ctx, -1));
+    const std::uint32_t id = self.mMethodIDs.at(duk_get_heapptr(ctx, -1));
     QvCore::Variant keep(object);
     QvCore::Array args = ValueBridge::getArguments(ctx, state, 0, count);
     QvCore::Variant result;
@@ -445,10 +463,10 @@ void HostObjects::syncClasses(duk_context* ctx) {
         auto record = std::make_unique<HostRecord>();
         record->kind = HostRecord::Kind::Class;
         record->className = name;
-        duk_push_pointer(ctx, record.get());
-        duk_put_prop_string(ctx, target, kRecordKey);
+        record->heapObject = duk_get_heapptr(ctx, target);
         mState.pushPinned(ctx, mHandlerSlot);
         duk_push_proxy(ctx, 0);
+        record->proxy = duk_get_heapptr(ctx, -1);
         record->pinSlot = mState.pin(ctx, -1);
         registerRecord(std::move(record));
         duk_put_prop(ctx, -3); // global[name] = constructor
@@ -474,8 +492,10 @@ void HostObjects::dropClass(duk_context* ctx, const QvCore::String& className) {
         duk_del_prop(ctx, -2);
     }
     duk_pop(ctx);
-    mState.unpin(record->pinSlot);
+    // The record goes first: unpinning may free the constructor, which would end it.
+    const int slot = record->pinSlot;
     deleteRecord(record);
+    mState.unpin(slot);
 }
 
 // ---- Foreign callables ----
@@ -486,8 +506,6 @@ void HostObjects::pushForeign(duk_context* ctx, QvCore::ScriptObject* function) 
     record->kind = HostRecord::Kind::Foreign;
     record->foreign = function;
     record->heapObject = duk_get_heapptr(ctx, wrapper);
-    duk_push_pointer(ctx, record.get());
-    duk_put_prop_string(ctx, wrapper, kRecordKey);
     registerRecord(std::move(record));
 }
 

@@ -27,24 +27,30 @@ struct HostRecord {
     QvCore::LiveObject* object = nullptr;    // Instance
     QvCore::String className;                // Class
     QvCore::ScriptObject* foreign = nullptr; // Foreign
-    // Instance: the proxy target, which leads to the proxy; Foreign: the wrapper function. The
-    // record ends when the heap frees this object.
+    // Instance and Class: the proxy target; Foreign: the wrapper function. An instance's or a
+    // foreign callable's record ends when the heap frees this object or its proxy.
     void* heapObject = nullptr;
-    int pinSlot = -1; // Class: the pinned constructor
+    void* proxy = nullptr; // Instance and Class: the proxy scripts hold
+    int pinSlot = -1;      // Class: the pinned constructor
 };
 
 // Owned by the engine's state. Script objects that stand for live objects are proxies whose
 // traps route member access to the live object by name. While a live object's proxy is
 // reachable from scripts it stays the same proxy: the proxy and its target refer to each other,
-// and the engine finds the target by the live object. The record ends when the heap frees the
-// target (the engine's allocator reports every free), not through a finalizer: Duktape skips a
-// finalizer whose call fails for lack of memory, and frees the object anyway. The live object
-// is released soon after, at the next safe point.
+// and the engine finds the proxy by the live object. The record ends when the heap frees the
+// target or the proxy (the engine's allocator reports every free), not through a finalizer:
+// Duktape skips a finalizer whose call fails for lack of memory, and frees the object anyway.
+// The live object is released soon after, at the next safe point. Records are found by the heap
+// pointer of the script object (target or proxy), and member names by the heap pointer of the
+// script's key string, so that a member access decodes and hashes no hidden key and converts no
+// known name.
 class HostObjects {
 public:
     // Proxy pairs are cycles, which only the mark-and-sweep collector frees; it runs whenever the
     // count of wrapped live objects doubled since the last run, from this count on.
     static constexpr std::size_t kFirstCollection = 256;
+    // Key strings whose names are kept at most; beyond, further keys are converted at each use.
+    static constexpr std::size_t kKeyNameLimit = 4096;
 
     explicit HostObjects(EngineState& state) : mState(state) {}
     ~HostObjects();
@@ -66,8 +72,9 @@ public:
     void syncClasses(duk_context* ctx);
     void dropClass(duk_context* ctx, const QvCore::String& className);
 
-    // The heap freed the object at pointer: ends the record it belonged to. Runs inside Duktape's
-    // allocations, so it only does bookkeeping; releasePending lets go of the live object.
+    // The heap freed the object at pointer: ends the record it belonged to, or forgets the name
+    // of a key string. Runs inside Duktape's allocations, so it only does bookkeeping;
+    // releasePending lets go of the live object.
     void forgetFreed(void* pointer);
     // Releases what freed records let go of since the last call. The engine calls this where no
     // Duktape allocation runs: when a protected call has returned and when a host call begins.
@@ -88,6 +95,9 @@ private:
     static duk_ret_t liveToString(duk_context* ctx);
 
     HostRecord* recordAt(duk_context* ctx, duk_idx_t idx); // validated, or null
+    // The name of the key string at idx: kept per string while the heap holds it, else
+    // converted into spare.
+    const QvCore::String& keyName(duk_context* ctx, duk_idx_t idx, QvCore::String& spare);
     HostRecord* requireRecord(duk_context* ctx, duk_idx_t idx);
     enum class Validity { Required, Any };
     // The live object a record stands for; throws when it is gone or (unless Any) invalid.
@@ -105,9 +115,16 @@ private:
     EngineState& mState;
     std::unordered_map<HostRecord*, std::unique_ptr<HostRecord>> mRecords;
     std::unordered_map<QvCore::LiveObject*, HostRecord*> mInstances;
-    std::unordered_map<void*, HostRecord*> mByHeapObject;
+    std::unordered_map<void*, HostRecord*> mByHeapObject; // targets, proxies, wrappers
+    HostRecord* mLastRecord = nullptr; // the record found last: scripts use one object in a row
+    std::unordered_map<void*, QvCore::String> mKeyNames; // key string -> its name
     std::unordered_map<QvCore::String, HostRecord*> mClasses;
-    std::unordered_map<std::uint32_t, int> mMethods; // member id -> pinned method function
+    struct Method {
+        int slot;           // the function, pinned for the engine's life
+        void* heapFunction; // and its heap pointer
+    };
+    std::unordered_map<std::uint32_t, Method> mMethods;  // member id -> method function
+    std::unordered_map<void*, std::uint32_t> mMethodIDs; // method function -> member id
     ScriptMembers mScriptMembers;
     std::vector<QvCore::LiveObject*> mPendingObjects;
     std::vector<QvCore::ScriptObject*> mPendingForeign;

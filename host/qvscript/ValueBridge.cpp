@@ -165,6 +165,7 @@ QvCore::Array ValueBridge::getArguments(duk_context* ctx, EngineState& state, du
                                         duk_idx_t count) {
     ItemBudget budget; // one for the whole call
     QvCore::Array args;
+    args.reserve(count);
     for (duk_idx_t i = 0; i < count; ++i)
         args.append(get(ctx, state, first + i, 0, budget));
     return args;

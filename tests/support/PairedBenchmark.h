@@ -36,18 +36,19 @@ inline double threadCpuNanoseconds() {
 
 // Each iteration runs `batch` calls of the operation and `batch` calls of the yardstick, in a
 // random order, so that neither profits from running second. Reports the median time per unit
-// of both, in thread CPU time, as `<name>_ns` and their quotient, operation over yardstick, as
-// `ratio`.
+// of both, by the clock given (thread CPU time unless told otherwise), as `<name>_ns` and their
+// quotient, operation over yardstick, as `ratio`.
 template <class Operation, class Yardstick>
 void runPaired(benchmark::State& state, int batch, PairedSide measuredSide, Operation&& operation,
-               PairedSide yardstickSide, Yardstick&& yardstick) {
+               PairedSide yardstickSide, Yardstick&& yardstick,
+               double (*clock)() = &threadCpuNanoseconds) {
     std::vector<double> measured, baseline;
     std::mt19937 order(1);
-    auto timeBatch = [batch](auto& call) {
-        const double start = threadCpuNanoseconds();
+    auto timeBatch = [batch, clock](auto& call) {
+        const double start = clock();
         for (int i = 0; i < batch; ++i)
             call();
-        return threadCpuNanoseconds() - start;
+        return clock() - start;
     };
     for (auto _ : state) {
         double first = 0, second = 0;

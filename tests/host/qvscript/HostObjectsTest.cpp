@@ -45,6 +45,22 @@ TEST_F(HostObjectsTest, AScriptKeepsItsOwnPropertiesOnTheLiveObject) {
     EXPECT_NE(item->get("mine", mine, nullptr), 0);
 }
 
+// Names made at run time come and go as strings; each key must reach its own member, also
+// where a new string takes the place of a freed one and beyond the names the engine keeps.
+TEST_F(HostObjectsTest, KeysMadeAtRunTimeReachTheirOwnMembers) {
+    run("for (var i = 0; i < 5000; i++) item['k' + i] = i;");
+    EXPECT_EQ(
+        run("var wrong = 0;"
+            "for (var i = 0; i < 5000; i++) {"
+            "  if (item['k' + i] !== i || !(('k' + i) in item)) wrong++;"
+            "  if (i % 2) delete item['k' + i];"
+            "}"
+            "for (var i = 0; i < 5000; i++) if ((item['k' + i] === i) === (i % 2 == 1)) wrong++;"
+            "wrong")
+            .getDouble(),
+        0);
+}
+
 TEST_F(HostObjectsTest, ALiveObjectIsOneScriptObjectWhileItLives) {
     put("again", QvCore::Variant(item));
     EXPECT_TRUE(run("item === again").getBoolean());
