@@ -28,6 +28,8 @@
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
 #include "widgets/OstrelCheckbox.h"
+#include "widgets/OstrelGroup.h"
+#include "widgets/OstrelPanel.h"
 #include "widgets/OstrelProgressBar.h"
 #include "widgets/OstrelRadioButton.h"
 #include "widgets/OstrelSlider.h"
@@ -69,8 +71,8 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Slider",        newPrototypeWith<SliderElement, &OstrelSlider::newWidget>},
     {"StaticText",    newPrototypeWith<StaticTextElement, &OstrelStaticText::newWidget>},
     {"Checkbox",      newPrototypeWith<CheckboxElement, &OstrelCheckbox::newWidget>},
-    {"Panel",         newPrototype<PanelElement>}, // OstrelPanel::newWidget
-    {"Group",         newPrototype<GroupElement>}, // OstrelGroup::newWidget
+    {"Panel",         newPrototypeWith<PanelElement, &OstrelPanel::newWidget>},
+    {"Group",         newPrototypeWith<GroupElement, &OstrelGroup::newWidget>},
     {"ListItem",      newPrototype<ListItemElement>}, // OstrelListItem::newWidget
     {"ListBox",       newPrototype<ListBoxElement>}, // OstrelListBox::newWidget
     {"DropDownList",  newPrototype<DropDownListElement>}, // OstrelDropDownList::newWidget
