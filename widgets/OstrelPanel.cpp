@@ -59,7 +59,13 @@ UIWidget* OstrelPanel::newWidget(ElementBase& element, void* hostView) {
         return new OstrelPanel(element, ControlP(box));
     }
     const QvCore::String type = typeOf(element);
-    if (type == kTabElement) return new OstrelTabView(element);
+    if (type == kTabElement) {
+        // A page lives in the tab container of its parent: under a plain panel it has none.
+        ElementBase* parent = element.getParent();
+        if (!parent || !dynamic_cast<OstrelTabbedPanel*>(parent->getWidget()))
+            throw RuntimeError(kErrNoPlatformObject);
+        return new OstrelTabView(element);
+    }
     if (type == kTabbedPanelElement) return new OstrelTabbedPanel(element);
     // A plain panel cannot be a page of a tabbed panel.
     if (ElementBase* parent = element.getParent(); parent && typeOf(*parent) == kTabbedPanelElement)

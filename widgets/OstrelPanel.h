@@ -18,8 +18,9 @@ namespace Trelis {
 class OstrelPanel : public OstrelWidgetCommons<moxui::controls::UI_OutlineBox> {
 public:
     // With a host view (a UI_OutlineBox, else RuntimeError -33): a panel over it. Without one,
-    // by the element's type: a tab page for "tab", a tabbed panel for "tabbedpanel", else a
-    // panel, which cannot be a page of a tabbed panel (RuntimeError -33).
+    // by the element's type: a tab page for "tab" (only inside a tabbed panel), a tabbed panel
+    // for "tabbedpanel", else a panel, which cannot be a page of a tabbed panel; a kind in the
+    // wrong place is refused with RuntimeError -33.
     static UIWidget* newWidget(ElementBase& element, void* hostView);
 
     explicit OstrelPanel(QvCore::LiveObject& element);

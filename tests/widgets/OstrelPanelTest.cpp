@@ -282,12 +282,17 @@ TEST_F(Panel, TheMnemonicKeyNotifiesOrFocusesUnlessThePanelCannotTakeIt) {
     EXPECT_FALSE(box(widget).UI_HasKeyboardFocus(false));
 }
 
-TEST_F(Panel, TheCreatorMakesEachKindAndNoPlainPanelInsideATabbedPanel) {
+TEST_F(Panel, TheCreatorMakesEachKindOnlyWhereItCanLive) {
     run("var tabs = dialog.add('tabbedpanel'); var page = tabs.add('tab', undefined, 'Page');");
     EXPECT_TRUE(dynamic_cast<OstrelPanel*>(elementOf("dialog.add('panel')")->getWidget()));
     EXPECT_EQ(run("try { tabs.add('panel'); 'added' } catch (e) { e.number }").toString().toUTF8(),
               "-33");
     EXPECT_EQ(run("tabs.children.length").toString().toUTF8(), "1");
+    // A page needs the tab container of a tabbed panel.
+    EXPECT_EQ(run("try { dialog.add('panel').add('tab'); 'added' } catch (e) { e.number }")
+                  .toString()
+                  .toUTF8(),
+              "-33");
 
     make();
     ElementBase& element = *elementOf("panel");
