@@ -3,6 +3,7 @@
 #include "widgets/OstrelPanel.h"
 
 #include "ContainerFixture.h"
+#include "elements/PanelElement.h"
 #include "graphics/UIBrush.h"
 #include "moxui/controls/UI_TextEdit.h"
 #include "moxui/skins/SkinManager.h"
@@ -288,11 +289,11 @@ TEST_F(Panel, TheCreatorMakesEachKindOnlyWhereItCanLive) {
     EXPECT_EQ(run("try { tabs.add('panel'); 'added' } catch (e) { e.number }").toString().toUTF8(),
               "-33");
     EXPECT_EQ(run("tabs.children.length").toString().toUTF8(), "1");
-    // A page needs the tab container of a tabbed panel.
-    EXPECT_EQ(run("try { dialog.add('panel').add('tab'); 'added' } catch (e) { e.number }")
-                  .toString()
-                  .toUTF8(),
-              "-33");
+    // A page needs the tab container of a tabbed panel (scripts cannot add one elsewhere, but a
+    // page made under another parent must not get a widget either).
+    auto* stray = new PanelElement(elementOf("dialog.add('group')"), "tab", {});
+    EXPECT_EQ(codeOf([&] { delete OstrelPanel::newWidget(*stray, nullptr); }), -33);
+    stray->release();
 
     make();
     ElementBase& element = *elementOf("panel");
