@@ -28,11 +28,18 @@
 #include "qvcore/Error.h"
 #include "qvcore/LiveObject.h"
 #include "widgets/OstrelCheckbox.h"
+#include "widgets/OstrelCustom.h"
+#include "widgets/OstrelDropDownList.h"
+#include "widgets/OstrelEditText.h"
 #include "widgets/OstrelGroup.h"
+#include "widgets/OstrelIconButton.h"
+#include "widgets/OstrelListItem.h"
 #include "widgets/OstrelPanel.h"
 #include "widgets/OstrelProgressBar.h"
 #include "widgets/OstrelRadioButton.h"
+#include "widgets/OstrelScrollbar.h"
 #include "widgets/OstrelSlider.h"
+#include "widgets/OstrelStaticImage.h"
 #include "widgets/OstrelStaticText.h"
 #include "widgets/OstrelTextButton.h"
 #include "widgets/OstrelWindow.h"
@@ -66,22 +73,22 @@ template <class Kind, WidgetCreator creator> QvCore::LiveObject* newPrototypeWit
 const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Window",        newPrototypeWith<WindowElement, &OstrelWindow::newWidget>},
     {"Button",        newPrototypeWith<ButtonElement, &OstrelTextButton::newWidget>},
-    {"EditText",      newPrototype<EditTextElement>}, // OstrelEditText::newWidget
+    {"EditText",      newPrototypeWith<EditTextElement, &OstrelEditText::newWidget>},
     {"Progressbar",   newPrototypeWith<ProgressbarElement, &OstrelProgressBar::newWidget>},
     {"Slider",        newPrototypeWith<SliderElement, &OstrelSlider::newWidget>},
     {"StaticText",    newPrototypeWith<StaticTextElement, &OstrelStaticText::newWidget>},
     {"Checkbox",      newPrototypeWith<CheckboxElement, &OstrelCheckbox::newWidget>},
     {"Panel",         newPrototypeWith<PanelElement, &OstrelPanel::newWidget>},
     {"Group",         newPrototypeWith<GroupElement, &OstrelGroup::newWidget>},
-    {"ListItem",      newPrototype<ListItemElement>}, // OstrelListItem::newWidget
+    {"ListItem",      newPrototypeWith<ListItemElement, &OstrelListItem::newWidget>},
     {"ListBox",       newPrototype<ListBoxElement>}, // OstrelListBox::newWidget
-    {"DropDownList",  newPrototype<DropDownListElement>}, // OstrelDropDownList::newWidget
+    {"DropDownList",  newPrototypeWith<DropDownListElement, &OstrelDropDownList::newWidget>},
     {"RadioButton",   newPrototypeWith<RadioButtonElement, &OstrelRadioButton::newWidget>},
-    {"Image",         newPrototype<ImageElement>}, // OstrelStaticImage::newWidget
-    {"IconButton",    newPrototype<IconButtonElement>}, // OstrelIconButton::newWidget
+    {"Image",         newPrototypeWith<ImageElement, &OstrelStaticImage::newWidget>},
+    {"IconButton",    newPrototypeWith<IconButtonElement, &OstrelIconButton::newWidget>},
     {"TreeView",      newPrototype<TreeViewElement>}, // OstrelListBox::newWidget
-    {"Custom",        newPrototype<CustomElement>}, // OstrelCustom::newWidget
-    {"Scrollbar",     newPrototype<ScrollbarElement>}, // OstrelScrollbar::newWidget
+    {"Custom",        newPrototypeWith<CustomElement, &OstrelCustom::newWidget>},
+    {"Scrollbar",     newPrototypeWith<ScrollbarElement, &OstrelScrollbar::newWidget>},
 }};
 // clang-format on
 

@@ -16,6 +16,11 @@ ProxyWindowElement::ProxyWindowElement(UIWorkspace* workspace)
         setPropertyValue(kWzProperty_Name, QvCore::Variant(workspace->getName()), false, nullptr);
     setPropertyValue(kWzProperty_Type, QvCore::Variant(QvCore::String("application")), false,
                      nullptr);
+    // Whoever reads the window's creation properties can tell it stands for a host window.
+    QvCore::Variant properties;
+    properties.adoptLiveObject(new QvCore::LiveObject("CreationProperties"));
+    properties.getLiveObject()->put(QvCore::String("_proxyWindow_"), QvCore::Variant(true));
+    put(kWzProperty_CreationProps, properties);
     setReadOnlyProperties({kWzProperty_Active, kWzProperty_Bounds, kWzProperty_CancelElement,
                            kWzProperty_DefaultElement, kWzProperty_Enabled, kWzProperty_FrameBounds,
                            kWzProperty_FrameLocation, kWzProperty_FrameSize, kWzProperty_HelpTip,

@@ -21,12 +21,16 @@ WindowElement* asWindowElement(QvCore::LiveObject& object) {
     return dynamic_cast<WindowElement*>(base);
 }
 
-// Restores the current window and drops the dialog's widget on every way out of its run.
+// Restores the current window and drops the dialog's widget on every way out of its run. While
+// the run lasts, `visible` is read from the host dialog, which the run shows.
 class DialogRunScope {
 public:
     explicit DialogRunScope(WindowElement& dialog)
-        : mDialog(dialog), mPrevious(makeCurrentWindow(&dialog)) {}
+        : mDialog(dialog), mPrevious(makeCurrentWindow(&dialog)) {
+        mDialog.setStoredValueValid(kWzProperty_Visible, false);
+    }
     ~DialogRunScope() {
+        mDialog.setStoredValueValid(kWzProperty_Visible, true);
         makeCurrentWindow(mPrevious);
         mDialog.destroyWidget(); // the next show() builds a new widget tree
     }

@@ -148,8 +148,12 @@ int WindowElement::initialize(const QvCore::Array& args, QvCore::Error* error) {
         }))
         return code;
     if (const int code = WindowElementBase::initialize(args, error)) return code;
-    applyWindowStyleFlags();
     return createWindowWidgetTree(error);
+}
+
+void WindowElement::applyCreationProperties() {
+    ElementBase::applyCreationProperties();
+    applyWindowStyleFlags();
 }
 
 // "borderless", "independent" and "resizeable" count when true; the button and key properties
@@ -172,8 +176,20 @@ void WindowElement::applyWindowStyleFlags() {
     const QvCore::THashTable<QvCore::Variant>& properties = getCreationPropertyTable();
     for (const StyleRow& row : kRows) {
         const QvCore::Variant* value = properties.lookup(row.name);
-        if (value && (row.presenceCounts || value->toBoolean())) mStyleFlags |= row.flag;
+        if (value && (row.presenceCounts || value->toBoolean())) addCreationFlags(row.flag);
     }
+}
+
+bool WindowElement::getInheritedProperty(std::uint32_t id, const QvCore::Variant& value,
+                                         QvCore::Variant& inherited) const {
+    if (ElementBase::getInheritedProperty(id, value, inherited)) return true;
+    if (id != kLayoutDirectionID && id != kTextDirectionID) return false;
+    const Factory* factory = Factory::getInstance();
+    const FrameworkInfo* info = factory ? factory->getFrameworkInfo() : nullptr;
+    if (!info) return false;
+    inherited = QvCore::Variant(id == kLayoutDirectionID ? info->getLayoutDirection()
+                                                         : info->getTextDirection());
+    return true;
 }
 
 namespace {

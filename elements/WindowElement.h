@@ -19,7 +19,7 @@ class WindowElement : public WindowElementBase {
 public:
     static constexpr std::uint32_t kAttributes = 0x400C03;
 
-    // Window style flags, or-ed into the style flags from the creation properties.
+    // Window style flags, or-ed into the creation flags from the creation properties.
     enum StyleFlag : std::uint32_t {
         kStyleBorderless = 0x10,
         kStyleCloseButton = 0x20,
@@ -45,6 +45,12 @@ public:
     // Once per widget tree: the tree (built again after a dialog's run), the base preparation,
     // then the size clamped to the screen less 50 on each side.
     int prepareShow(QvCore::Error* error) override;
+    // The base's name, style and theme, then the window style flags.
+    void applyCreationProperties() override;
+    // Without an ancestor's value, the writing directions are the platform's: a window made
+    // around a host window stores none of its own.
+    bool getInheritedProperty(std::uint32_t id, const QvCore::Variant& value,
+                              QvCore::Variant& inherited) const override;
     void setDefaultElement(ElementBase* element) override;
     void setCancelElement(ElementBase* element) override;
 
@@ -53,8 +59,6 @@ public:
     // The host window was activated or deactivated.
     void activeChanged(bool active) override;
 
-    // The creation flags with the window style flags.
-    std::uint32_t getWindowStyleFlags() const { return getCreationFlags() | mStyleFlags; }
     // While the widget tree is built, the window prepared for showing or its show runs: a
     // pushed `visible` must not show the window again from inside its own show.
     bool isShowInProgress() const { return mPreparing || mShowing; }
@@ -78,7 +82,6 @@ private:
     bool mPrepared = false;
     bool mPreparing = false;
     bool mShowing = false;
-    std::uint32_t mStyleFlags = 0;
     ChildnameProperties* mChildNames = nullptr; // one reference
 };
 

@@ -154,8 +154,10 @@ public:
     virtual void applyCreationProperties();
     void getCreationProperty(QvCore::Variant& value, const QvCore::String& key,
                              std::uint32_t flagMask) const;
-    bool getInheritedProperty(std::uint32_t id, const QvCore::Variant& value,
-                              QvCore::Variant& inherited) const;
+    // The first ancestor value that is defined and differs from value; a window adds the
+    // platform's writing directions.
+    virtual bool getInheritedProperty(std::uint32_t id, const QvCore::Variant& value,
+                                      QvCore::Variant& inherited) const;
     // Fills the element from a resource specification ("{ text: 'OK', b: Button { } }"); a
     // malformed one throws 19 naming where it failed.
     void parseResource(const QvCore::String& specification, QvCore::Error* error);

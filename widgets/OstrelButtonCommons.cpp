@@ -4,6 +4,7 @@
 #include "core/HostString.h"
 #include "model/KeyState.h"
 #include "moxui/controls/UI_Checkbox.h"
+#include "moxui/controls/UI_PictureTextButton.h"
 #include "moxui/controls/UI_RadioButton.h"
 #include "moxui/controls/UI_TextButton.h"
 #include "widgets/HostInputTranslation.h"
@@ -44,6 +45,7 @@ bool OstrelButtonCommons<T>::filterPreKeyboardEvent(moxui::ui::UI_Node* node,
 }
 
 template class OstrelButtonCommons<moxui::controls::UI_Checkbox>;
+template class OstrelButtonCommons<moxui::controls::UI_PictureTextButton>;
 template class OstrelButtonCommons<moxui::controls::UI_RadioButton>;
 template class OstrelButtonCommons<moxui::controls::UI_TextButton>;
 

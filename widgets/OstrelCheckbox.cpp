@@ -1,4 +1,4 @@
-// OstrelCheckbox.cpp: the check box adapter (creation, size, value, text, clicks).
+// OstrelCheckbox.cpp: the check box adapter (creation, size, value, text, colour, clicks).
 #include "widgets/OstrelCheckbox.h"
 
 #include "model/ElementBase.h"
@@ -6,6 +6,8 @@
 #include "model/LiveObjectRef.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
+
+#include "moxui/skins/SkinManager.h"
 
 #include <boost/make_shared.hpp>
 
@@ -65,6 +67,16 @@ void OstrelCheckbox::doNotifyWithDetails(const QvCore::String& eventName,
         return;
     }
     OstrelButtonCommons::doNotifyWithDetails(eventName, details);
+}
+
+// ---- Colour ----
+
+void OstrelCheckbox::applyForegroundColor(Color color, bool enabled) {
+    const unsigned id = enabled ? moxui::skins::GetDefaultTextColorID()
+                                : moxui::skins::GetDefaultTextDisabledColorID();
+    mControl->GetThemeClient().SetColor(
+        id, {static_cast<float>(color.red), static_cast<float>(color.green),
+             static_cast<float>(color.blue), static_cast<float>(color.alpha)});
 }
 
 // ---- Clicks ----

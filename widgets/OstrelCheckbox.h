@@ -29,6 +29,10 @@ public:
     void doNotifyWithDetails(const QvCore::String& eventName,
                              const QvCore::Array& details) override;
 
+    // ---- IFrameWidget ----
+    // The text's colour for the state, through the host's default text colour ids.
+    void applyForegroundColor(Color color, bool enabled) override;
+
     // The host box has toggled: the element takes the value, then hears "onClick".
     void onControlChanged();
 

@@ -1,18 +1,23 @@
-// OstrelTextButton.cpp: the push button adapter (creation, size, text, clicks, default and cancel).
+// OstrelTextButton.cpp: the push button adapter (creation, size, text, drawing, clicks, default).
 #include "widgets/OstrelTextButton.h"
 
+#include "core/Ostrel_UIPen.h"
 #include "elements/WindowElementBase.h"
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
 #include "model/LiveObjectRef.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
+#include "model/UIWidgetGState.h"
 #include "qvcore/Array.h"
 #include "qvcore/Variant.h"
+
+#include "moxui/skins/SkinManager.h"
 
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
+#include <string>
 
 namespace Trelis {
 
@@ -24,6 +29,37 @@ constexpr unsigned kMinimumWidth = 80;
 // The modal results of the close method.
 constexpr int kResultDefault = 1;
 constexpr int kResultCancel = 2;
+// The host's own text colour ids of a push button, without a skin for it.
+constexpr unsigned kEnabledTextColorIDs[] = {49, 50, 51, 52};
+constexpr unsigned kDisabledTextColorIDs[] = {53, 54};
+
+// The host theme colour id of the pen's own colour; false for a pen without one.
+bool hostColorIdOf(QvCore::LiveObject* paint, unsigned& id) {
+    auto* pen = paint ? static_cast<UIPen*>(paint->getAs(UIPen::kInterfaceID)) : nullptr;
+    auto* platformPen = dynamic_cast<Ostrel_UIPen*>(pen);
+    UIWidgetGraphicsInterface::Color color;
+    if (!platformPen || !platformPen->getColor(color)) return false;
+    id = platformPen->getHostColorId();
+    return true;
+}
+
+// Every colour id the host draws the button's text with, for the state, becomes id.
+moxui::controls::ColorChangeMap textColorChanges(bool enabled, unsigned id) {
+    static const std::string key(moxui::controls::UI_TextButton::kSkinKey);
+    moxui::controls::ColorChangeMap changes;
+    if (const moxui::skins::Skin* skin =
+            moxui::skins::SkinManager::GetDefaultSet().GetSkinWithMap(key)) {
+        changes[skin->GetColorID(enabled)] = id;
+        return changes;
+    }
+    if (enabled)
+        for (unsigned own : kEnabledTextColorIDs)
+            changes[own] = id;
+    else
+        for (unsigned own : kDisabledTextColorIDs)
+            changes[own] = id;
+    return changes;
+}
 
 } // namespace
 
@@ -71,6 +107,31 @@ void OstrelTextButton::doNotifyWithDetails(const QvCore::String& eventName,
         return;
     }
     OstrelButtonCommons::doNotifyWithDetails(eventName, details);
+}
+
+// ---- IFrameWidget ----
+
+IFrameWidget::TextButtonP OstrelTextButton::getHostTextButton() {
+    return mControl;
+}
+
+void OstrelTextButton::applyForegroundColor(Color, bool) {
+    mControl->UI_Invalidate();
+}
+
+// ---- Drawing ----
+
+bool OstrelTextButton::handleCustomDraw(moxui::ui::UI_Node* node, inkrig::Inkrig* context) {
+    if (node != mControl.get()) return false;
+    if (OstrelButtonCommons::handleCustomDraw(node, context)) return true;
+    if (!context) return false;
+    const bool enabled = getEnabled();
+    unsigned id = 0;
+    if (!hostColorIdOf(getGState().getForegroundColor(enabled), id)) return false;
+    moxui::controls::DrawTextButtonParameters parameters;
+    parameters.SetColorChangeMap(textColorChanges(enabled, id));
+    mControl->Draw(parameters, *context);
+    return false;
 }
 
 // ---- Default and cancel ----

@@ -30,6 +30,17 @@ public:
     void doNotifyWithDetails(const QvCore::String& eventName,
                              const QvCore::Array& details) override;
 
+    // ---- IFrameWidget ----
+    TextButtonP getHostTextButton() override;
+    // The button is drawn again; the custom draw picks the colour up.
+    void applyForegroundColor(Color color, bool enabled) override;
+
+    // ---- The control ----
+    // The script's "onDraw" first; when it drew nothing and the foreground pen has a colour of
+    // its own, the host draws the button with its text colour ids changed to the pen's. Answers
+    // whether the script drew.
+    bool handleCustomDraw(moxui::ui::UI_Node* node, inkrig::Inkrig* context) override;
+
     // ---- UIWidgetButtonInterface ----
     bool isCancelButton() const override { return mIsCancel; }
     void setCancelButton(bool cancel) override { mIsCancel = cancel; }

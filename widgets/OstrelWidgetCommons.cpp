@@ -13,8 +13,11 @@
 #include "moxui/controls/UI_Checkbox.h"
 #include "moxui/controls/UI_ListBoxItem.h"
 #include "moxui/controls/UI_OutlineBox.h"
+#include "moxui/controls/UI_PictureTextButton.h"
+#include "moxui/controls/UI_PopupListBox.h"
 #include "moxui/controls/UI_ProgressBar.h"
 #include "moxui/controls/UI_RadioButton.h"
+#include "moxui/controls/UI_ScrollBar.h"
 #include "moxui/controls/UI_Slider.h"
 #include "moxui/controls/UI_StaticImage.h"
 #include "moxui/controls/UI_StaticText.h"
@@ -323,8 +326,11 @@ bool OstrelWidgetCommons<T>::handleMouseEvent(moxui::ui::UI_Node*,
 template class OstrelWidgetCommons<moxui::controls::UI_Checkbox>;
 template class OstrelWidgetCommons<moxui::controls::UI_ListBoxItem>;
 template class OstrelWidgetCommons<moxui::controls::UI_OutlineBox>;
+template class OstrelWidgetCommons<moxui::controls::UI_PictureTextButton>;
+template class OstrelWidgetCommons<moxui::controls::UI_PopupListBox>;
 template class OstrelWidgetCommons<moxui::controls::UI_ProgressBar>;
 template class OstrelWidgetCommons<moxui::controls::UI_RadioButton>;
+template class OstrelWidgetCommons<moxui::controls::UI_ScrollBar>;
 template class OstrelWidgetCommons<moxui::controls::UI_Slider>;
 template class OstrelWidgetCommons<moxui::controls::UI_StaticImage>;
 template class OstrelWidgetCommons<moxui::controls::UI_StaticText>;

@@ -13,6 +13,7 @@
 #include "model/TrelisBase.h"
 #include "model/UIWidgetButtonInterface.h"
 #include "widgets/DialogContainer.h"
+#include "widgets/HostInputTranslation.h"
 #include "widgets/WindowContainer.h"
 
 #include "qvcore/Dialogs.h"
@@ -55,27 +56,6 @@ bool creationBool(const ElementBase& element, const char* key) {
     QvCore::Variant value;
     element.getCreationProperty(value, key, 0);
     return value.isDefined() && value.toBoolean();
-}
-
-// The host's modifier bits as the key model's.
-unsigned modifiersOf(unsigned hostModifiers) {
-    using moxui::ui::KeyboardEvent;
-    unsigned bits = 0;
-    if (hostModifiers & KeyboardEvent::kModShift) bits |= KeyModifierState::kShift;
-    if (hostModifiers & KeyboardEvent::kModControl) bits |= KeyModifierState::kControl;
-    if (hostModifiers & KeyboardEvent::kModMnemonic) bits |= KeyModifierState::kAlt;
-    if (hostModifiers & KeyboardEvent::kModWindows) bits |= KeyModifierState::kCommand;
-    return bits;
-}
-
-// FIXME: use the shared host input translation once it exists; only code and modifiers count
-// for the close key.
-KeyState keyStateOf(const moxui::ui::KeyboardEvent& event) {
-    const int os = event.GetOSCode();
-    const VirtKeyCode code = os < 0 ? -os : os;
-    return KeyState(code, event.GetCharacter(0), modifiersOf(event.GetModKey()), 0,
-                    event.IsActionKeyUp() ? KeyState::kKeyUp : KeyState::kKeyDown,
-                    KeyState::kLocationStandard);
 }
 
 inkrig::SupplierInterface& platformSupplier() {
@@ -153,8 +133,7 @@ void OstrelWindow::computeWindowStyle(ElementBase& element) {
     else
         throw RuntimeError(19, type);
 
-    auto* window = static_cast<WindowElement*>(element.getAs(WindowElementBase::kWindowKindID));
-    const std::uint32_t flags = window ? window->getWindowStyleFlags() : element.getCreationFlags();
+    const std::uint32_t flags = element.getCreationFlags();
     const bool borderless = flags & kFlagBorderless;
     const bool closeButton = !(flags & kFlagCloseButton) || creationBool(element, "closeButton");
     const bool maximizeButton =
@@ -433,7 +412,7 @@ void OstrelWindow::onReturnKey() {
 bool OstrelWindow::handleWindowKey(moxui::ui::UI_Node*, const moxui::ui::KeyboardEvent& event,
                                    bool& handled) {
     handled = false;
-    const KeyState key = keyStateOf(event);
+    const KeyState key = translateKeyboardEvent(event);
     if (mCloseKey.hasValidCode() && key.getCode() != KeyState::kNoKey && event.IsActionKeyDown() &&
         mCloseKey.matchesKeyAndModifiers(key)) {
         close();

@@ -9,6 +9,7 @@
 #include "model/KeyState.h"
 #include "model/UIWidgetGState.h"
 #include "moxui/controls/UI_TextEdit.h"
+#include "moxui/ui/UI_Container.h"
 #include "widgets/HostInputTranslation.h"
 #include "widgets/IFrameWidget.h"
 #include "widgets/MnemonicCharacter.h"
@@ -26,6 +27,13 @@ constexpr int kLabelLeft = 0;
 constexpr int kLabelCenter = 1;
 constexpr int kLabelRight = 2;
 
+// Takes the label out of the host view it was handed to, which would otherwise keep it until the
+// window goes.
+void removeFromParent(moxui::ui::UI_Node& label) {
+    if (auto* parent = dynamic_cast<moxui::ui::UI_Container*>(label.UI_GetParentNode()))
+        parent->ChildRemove(moxui::ui::UI_NodeP(&label));
+}
+
 bool isInsideTextEdit(const moxui::ui::UI_Node* node) {
     for (; node; node = node->UI_GetParentNode())
         if (dynamic_cast<const moxui::controls::UI_TextEdit*>(node)) return true;
@@ -39,11 +47,13 @@ Ostrel_TitleLayoutManager::Ostrel_TitleLayoutManager(int kind)
 
 Ostrel_TitleLayoutManager::~Ostrel_TitleLayoutManager() {
     *mSelf = nullptr;
+    if (mLabel) removeFromParent(*mLabel);
 }
 
 void Ostrel_TitleLayoutManager::attachWidget(UIWidget* widget, int flags) {
     TitleLayoutManager::attachWidget(widget, flags);
     mTitledWidget = dynamic_cast<IFrameWidget*>(widget);
+    if (mLabel) removeFromParent(*mLabel);
     mLabel = new moxui::controls::UI_StaticText();
     if (mTitledWidget) {
         if (IFrameWidget* parent = platformWidgetOf(mTitledWidget->uiElementGetParent()))

@@ -15,8 +15,8 @@ namespace Trelis {
 class IFrameWidget;
 
 // Mixed into the adapters of drop-down lists, icon buttons, images and tabbed panels, which own
-// it. The label lives in the host view of the element's parent, beside the control; the manager
-// holds one reference to it.
+// it. The label lives in the host view of the element's parent, beside the control, until the
+// manager goes or makes a new one; the manager holds one reference to it.
 class Ostrel_TitleLayoutManager : public TitleLayoutManager {
 public:
     explicit Ostrel_TitleLayoutManager(int kind);

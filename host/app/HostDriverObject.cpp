@@ -1,5 +1,5 @@
 // HostDriverObject.cpp: the host object's operations: click, key, type, close, move, resize,
-// choose, answer, run and pending, over the driver.
+// choose, wheel, answer, run and pending, over the driver.
 #include "HostDriverObject.h"
 
 #include "HostKeyNames.h"
@@ -137,6 +137,18 @@ int type(const QvCore::Array& args, QvCore::Error* error) {
     return 0;
 }
 
+int wheel(const QvCore::Array& args, QvCore::Error* error) {
+    QvCore::LiveObject* element = elementArg(args);
+    if (!element || !numberArgs(args, 1, 1))
+        return scriptError(error, "host.wheel(element, delta): an element and a number are needed");
+    driver::Queue([held = holdElement(*element), delta = args[1].toNumber()] {
+        moxui::ui::UI_Node& node = shownControl("wheel", *held);
+        const moxui::ui::RectT<float> rect = node.UI_GetLocalRectF();
+        driver::Wheel(node, rect.width / 2, rect.height / 2, static_cast<float>(delta));
+    });
+    return 0;
+}
+
 int close(const QvCore::Array& args, QvCore::Error* error) {
     QvCore::LiveObject* element = elementArg(args);
     if (!element) return scriptError(error, "host.close(window): a window is needed");
@@ -202,14 +214,14 @@ struct Operation {
 
 const Operation kOperations[] = {
     {"click", click},   {"key", key},       {"type", type},     {"close", close}, {"move", move},
-    {"resize", resize}, {"choose", choose}, {"answer", answer}, {"run", run},
+    {"resize", resize}, {"choose", choose}, {"answer", answer}, {"run", run},     {"wheel", wheel},
 };
 
 // Builds `host` from helper globals, which it then removes again.
 const char kHostObjectScript[] =
     "var host = (function (global) {\n"
     "  var names = ['click', 'key', 'type', 'close', 'move', 'resize', 'choose', 'answer',\n"
-    "               'run'];\n"
+    "               'run', 'wheel'];\n"
     "  var host = {};\n"
     "  names.forEach(function (name) {\n"
     "    var operation = global['__host_' + name];\n"

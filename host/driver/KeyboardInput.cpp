@@ -62,8 +62,13 @@ bool sendKeyDown(const KeyInfo& info, unsigned modifiers) {
     const bool handled = moxui::ui::InputRouter::RouteKeyboardEvent(
         window, makeEvent(KeyboardEvent::kActionKeyDown, info, modifiers));
     MSG pending;
-    if (typesCharacter && PeekMessageW(&pending, queue, WM_CHAR, WM_CHAR, PM_REMOVE))
-        window.UI_HandleOSEvent(OS_Event(WM_CHAR, pending.wParam, pending.lParam));
+    if (!typesCharacter || !PeekMessageW(&pending, queue, WM_CHAR, WM_CHAR, PM_REMOVE))
+        return handled;
+    // As a message loop would, the character goes to the window whose queue it waited in.
+    UI_NodeP receiver(OS_Window::FromPlatformWindow(queue));
+    if (!receiver) receiver = &window;
+    static_cast<OS_Window&>(*receiver).UI_HandleOSEvent(
+        OS_Event(WM_CHAR, pending.wParam, pending.lParam));
     return handled;
 }
 

@@ -21,7 +21,8 @@ public:
 //      the nearest window at or above the focused node;
 //   3. the key down (WM_KEYDOWN, WM_SYSKEYDOWN with Alt) is routed through the active window;
 //   4. a WM_CHAR still waiting (nobody removed it with PeekMessageW) is taken off the queue and
-//      handed to the active window's UI_HandleOSEvent.
+//      handed to the UI_HandleOSEvent of the window it waited for (a native child window
+//      inside a control, such as a text edit's item, takes its own characters).
 // Answers whether the key down was consumed. No active window: DriverError.
 bool KeyDown(int key, unsigned modifiers = 0);
 // Routes the key up (WM_KEYUP, WM_SYSKEYUP with Alt) through the active window, if there is one,

@@ -9,10 +9,13 @@
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
+#include "qvcore/LiveArray.h"
 #include "qvcore/LivePropertyManager.h"
 #include "qvcore/Variant.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace QvScript {
@@ -27,6 +30,24 @@ constexpr const char* kClassKey = DUK_HIDDEN_SYMBOL("qvClass");
 // What for...in and Object.keys list: declared and dynamic members that a selection bit marks.
 constexpr std::uint32_t kEnumerationMask =
     QvCore::kEnumDeclared | QvCore::kEnumDynamic | QvCore::kFlagSelectionMask;
+
+// The live array whose items a name reaches by index ("0", "1"... as scripts write array
+// indexes), or null.
+QvCore::LiveArray* indexedArray(QvCore::LiveObject& object, const QvCore::String& name,
+                                std::uint32_t& index) {
+    auto* array = static_cast<QvCore::LiveArray*>(object.getAs(QvCore::LiveArray::kCollectionID));
+    const std::string digits = name.toUTF8();
+    if (!array || digits.empty() || digits.size() > 10 || (digits[0] == '0' && digits.size() > 1))
+        return nullptr;
+    std::uint64_t value = 0;
+    for (char digit : digits) {
+        if (digit < '0' || digit > '9') return nullptr;
+        value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    if (value >= 0xFFFFFFFFu) return nullptr; // not an array index in the script's sense
+    index = static_cast<std::uint32_t>(value);
+    return array;
+}
 
 void putFunction(duk_context* ctx, duk_idx_t object, const char* name, duk_c_function function,
                  duk_idx_t argumentCount) {
@@ -231,7 +252,20 @@ duk_ret_t HostObjects::trapGet(duk_context* ctx) {
         self.pushFallback(ctx, *record, 1);
         return 1;
     }
+    if (duk_is_number(ctx, 1)) duk_to_string(ctx, 1); // an index comes as a number
     QvCore::String name = ScriptText::get(ctx, 1);
+    std::uint32_t index = 0;
+    if (QvCore::LiveArray* array = indexedArray(*object, name, index)) {
+        requireValid(ctx, *object);
+        QvCore::Variant keep(object);
+        QvCore::Variant value;
+        QvCore::Error error;
+        int code =
+            ScriptErrors::runtimeCall(ctx, [&] { return array->getByIndex(index, value, &error); });
+        if (code != 0) ScriptErrors::throwCode(ctx, code, error, name);
+        ValueBridge::push(ctx, state, value);
+        return 1;
+    }
     std::uint32_t id = 0;
     if (object->getIDForName(name, id, QvCore::kLookupOnly) != 0) {
         self.pushFallback(ctx, *record, 1);
@@ -245,7 +279,7 @@ duk_ret_t HostObjects::trapGet(duk_context* ctx) {
     QvCore::Variant keep(object);
     QvCore::Variant value;
     QvCore::Error error;
-    int code = object->get(id, value, &error);
+    int code = ScriptErrors::runtimeCall(ctx, [&] { return object->get(id, value, &error); });
     if (code != 0) ScriptErrors::throwCode(ctx, code, error, name);
     ValueBridge::push(ctx, state, value);
     return 1;
@@ -257,13 +291,23 @@ duk_ret_t HostObjects::trapSet(duk_context* ctx) {
     QvCore::LiveObject* object = self.resolve(ctx, *self.requireRecord(ctx, 0));
     if (duk_is_symbol(ctx, 1))
         ScriptErrors::throwError(ctx, DUK_ERR_TYPE_ERROR, "host objects have no symbol members");
+    if (duk_is_number(ctx, 1)) duk_to_string(ctx, 1); // an index comes as a number
     QvCore::String name = ScriptText::get(ctx, 1);
     QvCore::Variant keep(object);
     QvCore::Variant value = ValueBridge::get(ctx, state, 2);
+    std::uint32_t index = 0;
+    if (QvCore::LiveArray* array = indexedArray(*object, name, index)) {
+        QvCore::Error error;
+        int code =
+            ScriptErrors::runtimeCall(ctx, [&] { return array->putByIndex(index, value, &error); });
+        if (code != 0) ScriptErrors::throwCode(ctx, code, error, name);
+        duk_push_true(ctx);
+        return 1;
+    }
     std::uint32_t id = 0;
     const bool adds = object->getIDForName(name, id, QvCore::kLookupOnly) != 0;
     QvCore::Error error;
-    int code = object->put(name, value, &error);
+    int code = ScriptErrors::runtimeCall(ctx, [&] { return object->put(name, value, &error); });
     if (code != 0) ScriptErrors::throwCode(ctx, code, error, name);
     if (adds && object->getIDForName(name, id, QvCore::kLookupOnly) == 0)
         self.mScriptMembers.add(*object, id);
@@ -341,7 +385,8 @@ duk_ret_t HostObjects::callMethod(duk_context* ctx) {
     QvCore::Array args = ValueBridge::getArguments(ctx, state, 0, count);
     QvCore::Variant result;
     QvCore::Error error;
-    int code = object->call(id, args, result, &error);
+    int code =
+        ScriptErrors::runtimeCall(ctx, [&] { return object->call(id, args, result, &error); });
     if (code != 0) {
         QvCore::String name;
         object->getNameForID(id, name, 0);
@@ -360,7 +405,8 @@ duk_ret_t HostObjects::construct(duk_context* ctx) {
     QvCore::Array args = ValueBridge::getArguments(ctx, state, 0, count);
     QvCore::LiveObject* made = nullptr;
     QvCore::Error error;
-    int code = QvCore::LiveObject::create(className, args, made, &error);
+    int code = ScriptErrors::runtimeCall(
+        ctx, [&] { return QvCore::LiveObject::create(className, args, made, &error); });
     QvCore::Variant keep;
     keep.adoptLiveObject(made);
     if (code != 0) ScriptErrors::throwCode(ctx, code, error, className);
@@ -459,7 +505,8 @@ duk_ret_t HostObjects::callForeign(duk_context* ctx) {
     QvCore::Array args = ValueBridge::getArguments(ctx, state, 0, count);
     QvCore::Variant result;
     QvCore::Error error;
-    int code = record->foreign->call(thisValue, args, result, &error);
+    int code = ScriptErrors::runtimeCall(
+        ctx, [&] { return record->foreign->call(thisValue, args, result, &error); });
     if (code != 0) ScriptErrors::throwCode(ctx, code, error, QvCore::String());
     ValueBridge::push(ctx, state, result);
     return 1;

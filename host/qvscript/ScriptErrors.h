@@ -8,6 +8,9 @@
 
 #include "duktape.h"
 
+#include <exception>
+#include <string>
+
 namespace QvScript {
 
 class ScriptErrors {
@@ -22,6 +25,20 @@ public:
     // message, blamed on the script line that made the call rather than on the bridge's source.
     [[noreturn]] static void throwError(duk_context* ctx, duk_errcode_t kind, const char* format,
                                         ...) __attribute__((format(printf, 3, 4)));
+
+    // Runs a call into the runtime (a live object's get, put, call or construction) and answers
+    // its code. A C++ exception that leaves the call is thrown on as an Error with the
+    // exception's own message, which Duktape would otherwise wrap in a note of its own; only
+    // standard exceptions are caught, so Duktape's own unwinding passes untouched.
+    template <class Call> static int runtimeCall(duk_context* ctx, Call&& call) {
+        std::string failure;
+        try {
+            return call();
+        } catch (const std::exception& exception) {
+            failure = exception.what();
+        }
+        throwError(ctx, DUK_ERR_ERROR, "%s", failure.c_str());
+    }
 
     // Reads the thrown value at idx (which must be absolute): the failure for the engine's
     // record and the entry for the caller's error list. May run script code (getters, toString)

@@ -92,7 +92,9 @@ TEST_F(Ostrel_TrelisContainersTest, NothingIsWrappedWithoutParentViewOrTheRightK
     QvCore::LiveObject plain;
     EXPECT_EQ(trelis().newPanelWrapper(*palette, nullptr, "none"), nullptr);
     EXPECT_EQ(trelis().newPanelWrapper(*palette, view.get(), "a sub-view"), nullptr);
-    EXPECT_EQ(trelis().newGroupWrapper(*palette, box.get(), "an outline box"), nullptr);
+    boost::intrusive_ptr<moxui::ui::UI_Node> node(new moxui::ui::UI_Node);
+    host->ChildPushBack(node);
+    EXPECT_EQ(trelis().newGroupWrapper(*palette, node.get(), "a node"), nullptr);
     EXPECT_EQ(trelis().newGroupWrapper(plain, view.get(), "no element"), nullptr);
     EXPECT_EQ(trelis().newContainerWrapper(palette, "tab", box.get(), "a page"), nullptr);
     EXPECT_EQ(trelis().newContainerWrapper(palette, "Panel", box.get(), "case"), nullptr);

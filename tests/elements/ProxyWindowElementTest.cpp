@@ -53,6 +53,21 @@ TEST_F(ProxyWindowElementTest, TheSameHostWindowGivesTheSameProxyWithAReferenceE
     first->release();
 }
 
+TEST_F(ProxyWindowElementTest, ItsCreationPropertiesMarkItAsAProxy) {
+    ProxyWindowElement* proxy =
+        findOrCreateProxyWindow(nullptr, hostNode(), OstrelWindow::newWidget, &error);
+    ASSERT_NE(proxy, nullptr) << error.getText().toUTF8();
+    QvCore::Variant properties;
+    ASSERT_EQ(proxy->get(QvCore::String("properties"), properties), 0);
+    QvCore::LiveObject* object = properties.getLiveObject();
+    ASSERT_NE(object, nullptr) << properties.toString().toUTF8();
+    EXPECT_EQ(object->getClassName().toUTF8(), "CreationProperties");
+    QvCore::Variant marker;
+    ASSERT_EQ(object->get(QvCore::String("_proxyWindow_"), marker), 0);
+    EXPECT_TRUE(marker.isBoolean() && marker.getBoolean()) << marker.toString().toUTF8();
+    proxy->release();
+}
+
 TEST_F(ProxyWindowElementTest, NoHostWindowOrNoWidgetMakesNoProxy) {
     EXPECT_EQ(findOrCreateProxyWindow(nullptr, nullptr, OstrelWindow::newWidget, &error), nullptr);
     EXPECT_EQ(error.getCode(), -33);

@@ -43,12 +43,47 @@ TEST_F(WindowElementTest, StyleFlagsFromTheCreationProperties) {
     // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.properties);
-        const std::string type =
-            std::string("palette { properties: ") + (*c.properties ? c.properties : "{}") + " }";
-        WindowElement* window = make(type.c_str());
-        ASSERT_NE(window, nullptr) << error.getText().toUTF8();
-        EXPECT_EQ(window->getWindowStyleFlags() & 0x7f0u, c.flags);
+        const std::string literal = *c.properties ? c.properties : "{}";
+        // In the resource specification, and as the constructor's fourth argument.
+        const std::string type = "palette { properties: " + literal + " }";
+        WindowElement* fromResource = make(type.c_str());
+        ASSERT_NE(fromResource, nullptr) << error.getText().toUTF8();
+        EXPECT_EQ(fromResource->getCreationFlags() & 0x7f0u, c.flags);
+        const QvCore::Variant properties = run(("(" + literal + ")").c_str(), *fromResource);
+        WindowElement* fromArgument =
+            make({QvCore::Variant("palette"), QvCore::Variant(), QvCore::Variant(), properties});
+        ASSERT_NE(fromArgument, nullptr) << error.getText().toUTF8();
+        EXPECT_EQ(fromArgument->getCreationFlags() & 0x7f0u, c.flags);
     }
+}
+
+TEST_F(WindowElementTest, WithoutAnAncestorsValueTheDirectionsAreThePlatforms) {
+    frameworkInfo().layoutDirection = 1;
+    frameworkInfo().textDirection = 0;
+    // A window made around a host window gets no initialisation, so it stores no direction.
+    auto* wrapper = new WindowElement();
+    struct Case {
+        std::uint32_t id;
+        bool found;
+        int direction;
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {ElementBase::kLayoutDirectionID, true, 1},
+        {ElementBase::kTextDirectionID, true, 0},
+        {kWzProperty_Enabled, false, 0},
+    };
+    // clang-format on
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.id);
+        QvCore::Variant inherited;
+        EXPECT_EQ(wrapper->getInheritedProperty(c.id, QvCore::Variant::null(), inherited), c.found);
+        EXPECT_EQ(inherited.isDefined(), c.found);
+        if (c.found) {
+            EXPECT_EQ(inherited.getInteger(), c.direction);
+        }
+    }
+    wrapper->release();
 }
 
 TEST_F(WindowElementTest, WidgetTreeAtConstructionAndAgainAfterADialogsRun) {

@@ -71,3 +71,15 @@ host.close(outer);
 assert(outer.show() === 2 && innerResult === 2);
 assert(outerEnabled === false, "the outer dialog stayed enabled");
 assert(outer.enabled, "the outer dialog was not enabled again");
+
+// A dialog is visible while its run lasts, and hidden before and after it.
+var seen = new Window("dialog", "Seen");
+var visibleDuring = [];
+seen.onActivate = function () {
+    visibleDuring.push(seen.visible);
+    seen.close(1);
+};
+assert(!seen.visible, "visible before its run");
+assert(seen.show() === 1);
+assert(visibleDuring.join() === "true", "visible during its run: " + visibleDuring.join());
+assert(!seen.visible, "visible after its run");

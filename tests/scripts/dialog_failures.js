@@ -13,6 +13,8 @@ function failure(body) {
 var lonely = new Window("dialog", "Lonely");
 var message = failure(function () { lonely.show(); });
 assert(message.indexOf("dialog \"Lonely\" is still open") >= 0, message);
+// The host's own message, as it stands.
+assert(message.indexOf("Error: modal loop starved: dialog \"Lonely\"") === 0, message);
 // The failed run left nothing behind: the dialog runs again, with its title, after each run.
 host.close(lonely);
 assert(lonely.show() === 2);

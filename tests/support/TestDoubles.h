@@ -30,13 +30,18 @@ private:
     bool mStarted = false;
 };
 
-// A 1920 x 1080 screen at the origin (a test may set another), named "TestFramework".
+// A 1920 x 1080 screen at the origin and left-to-right writing (a test may set others), named
+// "TestFramework".
 class TestFrameworkInfo : public FrameworkInfo {
 public:
     const char* getFrameworkName() const override { return "TestFramework"; }
     void getScreenBounds(QvCore::Rect& bounds) const override { bounds = screen; }
+    int getLayoutDirection() const override { return layoutDirection; }
+    int getTextDirection() const override { return textDirection; }
 
     QvCore::Rect screen{0, 0, 1920, 1080};
+    int layoutDirection = 0;
+    int textDirection = 0;
 };
 
 // Text entries hold their text as a const char* in their first word.

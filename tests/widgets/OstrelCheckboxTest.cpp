@@ -1,8 +1,10 @@
 // OstrelCheckboxTest.cpp: the check box adapter: clicks and notify("onClick") toggle the host box,
-// and "onClick" runs with the element's value already showing the new state.
+// and "onClick" runs with the element's value already showing the new state; foreground colours
+// reach the host box's text colours.
 #include "widgets/OstrelCheckbox.h"
 
 #include "ButtonFixture.h"
+#include "moxui/skins/SkinManager.h"
 #include "support/RuntimeErrorCode.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,35 @@ TEST_F(Checkbox, TheTextIsShownWithoutItsMnemonicMarkerAndDisabledBoxesIgnoreCli
     click(*widget);
     EXPECT_EQ(log(), "");
     EXPECT_FALSE(run("box.value").toBoolean());
+}
+
+TEST_F(Checkbox, ForegroundColoursBecomeTheHostsTextColoursByState) {
+    struct Case {
+        const char* name;
+        const char* script;
+        unsigned id; // the host's default text colour id for the state
+        moxui::ui::ColorRGBA color;
+    };
+    const unsigned text = moxui::skins::GetDefaultTextColorID();
+    const unsigned disabledText = moxui::skins::GetDefaultTextDisabledColorID();
+    // clang-format off
+    const Case kCases[] = {
+        {"enabled",            "box.graphics.foregroundColor = box.graphics.newPen(0, [0, 1, 0, 1], 1);", text, {0, 1, 0, 1}},
+        {"disabled",           "box.graphics.disabledForegroundColor = box.graphics.newPen(0, [0.5, 0, 0, 1], 1);", disabledText, {0.5, 0, 0, 1}},
+    };
+    // clang-format on
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const moxui::ui::ColorRGBA otherBefore =
+            control().GetThemeClient().GetColor(c.id == text ? disabledText : text);
+        run(c.script);
+        const moxui::ui::ColorRGBA color = control().GetThemeClient().GetColor(c.id);
+        EXPECT_EQ(color, c.color) << color.red << " " << color.green << " " << color.blue << " "
+                                  << color.alpha;
+        // The other state's colour stays as it was.
+        EXPECT_EQ(control().GetThemeClient().GetColor(c.id == text ? disabledText : text),
+                  otherBefore);
+    }
 }
 
 TEST_F(Checkbox, AWidgetForAHostBoxIsRefused) {

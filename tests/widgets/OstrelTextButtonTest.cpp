@@ -1,9 +1,13 @@
 // OstrelTextButtonTest.cpp: the push button adapter in a dialog on the window double: clicks of
 // the host button and notify("onClick") reach the script, and a default or cancel button without
-// a handler closes the dialog.
+// a handler closes the dialog; on the platform, the script's text colours in the host's drawing
+// and the host button handed to the dialog.
 #include "widgets/OstrelTextButton.h"
 
 #include "ButtonFixture.h"
+#include "PlatformButtonFixture.h"
+#include "moxui/skins/SkinManager.h"
+#include "moxui/ui/UI_Dialog.h"
 #include "moxui/ui/UI_NodeManager.h"
 #include "support/RuntimeErrorCode.h"
 
@@ -34,6 +38,25 @@ protected:
 
     ElementBase* element = nullptr;     // held by the dialog
     OstrelTextButton* widget = nullptr; // owned by the button
+};
+
+// A button of the real dialog; `button` and `g`, its graphics object, are script globals.
+class PaintedTextButton : public PlatformButtonFixture {
+protected:
+    void SetUp() override {
+        PlatformButtonFixture::SetUp();
+        run("var button = dialog.add('button', undefined, 'Save'); var g = button.graphics;");
+        element = elementOf("button");
+        ASSERT_TRUE(element);
+    }
+
+    ElementBase* element = nullptr; // held by the dialog
+};
+
+// A skin of its own colour ids, which the host then draws the button's text with.
+class TextSkin : public moxui::skins::Skin {
+public:
+    unsigned GetColorID(bool enabled) const override { return enabled ? 300 : 301; }
 };
 
 } // namespace
@@ -121,6 +144,70 @@ TEST_F(TextButton, TheMnemonicKeyIsTheShortcutWhileMnemonicsShow) {
     manager.SetMnemonicsDisplayed(false);
     EXPECT_FALSE(key(KeyboardEvent::kActionKeyDown, 'S', u's'));
     EXPECT_EQ(log(), "shortcut");
+}
+
+TEST_F(PaintedTextButton, TheHostDrawsTheTextInTheScriptsForegroundColour) {
+    struct Case {
+        const char* name;
+        const char* script;
+        bool skin;
+        bool hostDrawsText; // the adapter had the host draw the text in the colour below
+        bool scriptDraws;
+        moxui::ui::ColorRGBA color;
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {"no colour set",            "", false, false, false, {}},
+        {"enabled colour",           "g.foregroundColor = g.newPen(g.PenType.SOLID_COLOR, [1, 0, 0, 1], 1);", false, true, false, {1, 0, 0, 1}},
+        {"disabled colour",          "g.disabledForegroundColor = g.newPen(g.PenType.SOLID_COLOR, [0, 0, 1, 0.5], 1); button.enabled = false;", false, true, false, {0, 0, 1, 0.5}},
+        {"a theme pen's colour",     "g.foregroundColor = g.newPen(g.PenType.THEME_COLOR, 'foreground', 1);", false, true, false, {0, 0, 0, 1}},
+        {"the skin's enabled id",    "g.foregroundColor = g.newPen(g.PenType.SOLID_COLOR, [0, 1, 0, 1], 1);", true, true, false, {0, 1, 0, 1}},
+        {"the skin's disabled id",   "g.disabledForegroundColor = g.newPen(g.PenType.SOLID_COLOR, [1, 1, 0, 1], 1); button.enabled = false;", true, true, false, {1, 1, 0, 1}},
+        {"the script draws instead", "g.foregroundColor = g.newPen(g.PenType.SOLID_COLOR, [1, 0, 0, 1], 1); button.onDraw = function () {};", false, false, true, {}},
+    };
+    // clang-format on
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        moxui::skins::SkinManager::GetDefaultSet().Clear();
+        if (c.skin)
+            moxui::skins::SkinManager::GetDefaultSet().AddSkin(
+                moxui::controls::UI_TextButton::kSkinKey, std::make_unique<TextSkin>());
+        run("button = dialog.add('button', undefined, 'Save'); g = button.graphics;");
+        run(c.script);
+        int texts = 0, hostDraws = 0;
+        for (const inkrig::DrawOp& op : paint(*elementOf("button"))) {
+            if (op.kind == inkrig::DrawOp::kHostDraw) ++hostDraws;
+            if (op.kind != inkrig::DrawOp::kDrawString) continue;
+            ++texts;
+            EXPECT_EQ(op.text, u"Save");
+            EXPECT_EQ(op.color, c.color) << op.color.red << " " << op.color.green << " "
+                                         << op.color.blue << " " << op.color.alpha;
+        }
+        EXPECT_EQ(texts, c.hostDrawsText ? 1 : 0);
+        // Unless the script drew, the host's own drawing of the control follows.
+        EXPECT_EQ(hostDraws, c.scriptDraws ? 0 : 1);
+    }
+}
+
+TEST_F(PaintedTextButton, AForegroundColourRedrawsTheButton) {
+    auto* control = static_cast<moxui::ui::UI_Node*>(element->getWidget()->getFrameworkControl());
+    const int before = control->GetInvalidateCount();
+    run("g.foregroundColor = g.newPen(g.PenType.SOLID_COLOR, [1, 0, 0, 1], 1);");
+    EXPECT_GT(control->GetInvalidateCount(), before);
+}
+
+TEST_F(PaintedTextButton, TheDialogHoldsTheHostButtonsOfItsDefaultAndCancelButtons) {
+    run("var other = dialog.add('button', undefined, 'Cancel');"
+        "dialog.defaultElement = button; dialog.cancelElement = other;");
+    ElementBase* dialog = elementOf("dialog");
+    ElementBase* other = elementOf("other");
+    ASSERT_TRUE(dialog && other);
+    auto* host = dynamic_cast<moxui::ui::UI_Dialog*>(
+        static_cast<moxui::ui::UI_Node*>(dialog->getWidget()->getFrameworkControl()));
+    ASSERT_TRUE(host);
+    moxui::ui::UI_DialogViewContainer* view = host->GetDialogViewContainer();
+    EXPECT_EQ(view->GetOkButton(), element->getWidget()->getFrameworkControl());
+    EXPECT_EQ(view->GetCancelButton(), other->getWidget()->getFrameworkControl());
 }
 
 TEST_F(TextButton, AWidgetForAHostButtonIsRefused) {

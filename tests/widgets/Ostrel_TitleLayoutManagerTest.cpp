@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace Trelis {
@@ -154,6 +155,19 @@ TEST_F(TitleLabel, TheMnemonicKeyActivatesTheControlOnlyWhereTheUserCouldMeanIt)
     form->UI_Show(false);
     EXPECT_FALSE(press(widget, label, u's'));
     EXPECT_EQ(widget.shortcuts, 2);
+}
+
+TEST_F(TitleLabel, ALabelLeavesItsHostViewWithItsManagerOrWhenReplaced) {
+    TitledImage& widget = make("{}");
+    boost::intrusive_ptr<moxui::ui::UI_Container> view(new moxui::ui::UI_Container());
+    view->ChildPushBack(widget.titleLabel());
+    widget.attachWidget(&widget, 0);
+    EXPECT_EQ(view->ChildCount(), 0) << "the replaced label went";
+    auto manager = std::make_unique<Ostrel_TitleLayoutManager>(TitleLayoutManager::kTitleOnly);
+    manager->attachWidget(&widget, 0);
+    view->ChildPushBack(manager->titleLabel());
+    manager.reset();
+    EXPECT_EQ(view->ChildCount(), 0) << "the label went with its manager";
 }
 
 } // namespace Trelis

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "moxui/controls/UI_Button.h"
+#include "moxui/ui/ThemeClient.h"
 
 namespace moxui::controls {
 
@@ -16,12 +17,15 @@ public:
     void SetChecked(bool checked) { mValue = checked ? CheckboxValue : 0; }
     // The box beside the text: 13 units square.
     static float GetDefaultCheckSize() { return 13.0f; }
+    // The colours its text is drawn with.
+    ui::ThemeClient& GetThemeClient() { return mThemeClient; }
 
 protected:
     void Clicked() override { SetChecked(mValue != CheckboxValue); }
 
 private:
     int mValue = 0;
+    ui::ThemeClient mThemeClient;
 };
 
 } // namespace moxui::controls

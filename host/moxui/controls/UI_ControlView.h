@@ -4,7 +4,7 @@
 #pragma once
 
 #include "moxui/ui/Message.h"
-#include "moxui/ui/UI_Container.h"
+#include "moxui/ui/UI_SubView.h"
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -16,7 +16,8 @@ namespace moxui::controls {
 using ChangedFunction = boost::function<void(ui::Message*)>;
 using ChangedFunctionP = boost::shared_ptr<ChangedFunction>;
 
-class UI_ControlView : public ui::UI_Container {
+// A control is a kind of sub-view, so that a view adapter can hold one.
+class UI_ControlView : public ui::UI_SubView {
 public:
     // Functions are called in the order they were added, after the value changed.
     void NotifyWhenChanged(const ChangedFunctionP& function);

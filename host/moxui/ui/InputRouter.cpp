@@ -68,11 +68,17 @@ bool InputRouter::RouteKeyboardEvent(OS_Window& window, const KeyboardEvent& eve
     collectTreePreKeyboard(&window, filters, calls);
     if (runKeyCalls(calls, target.get(), event, handled)) return true;
 
-    calls.clear();
+    // Each node's functions, then its own handling, before its parent is asked.
+    std::vector<UI_NodeP> chain;
     for (UI_Node* node = target.get(); node; node = node->UI_GetParentNode())
+        chain.emplace_back(node);
+    for (const UI_NodeP& node : chain) {
+        calls.clear();
         for (const auto& function : node->GetKeyboardEventFunctions())
             calls.emplace_back(node, function);
-    if (runKeyCalls(calls, target.get(), event, handled)) return true;
+        if (runKeyCalls(calls, target.get(), event, handled)) return true;
+        if (node->UI_HandleKeyboardEvent(event)) return true;
+    }
 
     return window.UI_HandleUnhandledKey(event);
 }

@@ -18,7 +18,8 @@ public:
     //   1. the pre-keyboard functions of every keyboard filter node that contains the target;
     //   2. the pre-keyboard functions of every node of the window's tree, parent before
     //      children, children in order (filter nodes already asked are skipped);
-    //   3. the keyboard functions of the target, then of each ancestor up to the window;
+    //   3. the keyboard functions of the target, then its own handling (UI_HandleKeyboardEvent),
+    //      then the same for each ancestor up to the window;
     //   4. the window's own handling of an unhandled key (a dialog's Return and Escape hooks).
     // Every function is given the target node. Answers whether the key was consumed.
     static bool RouteKeyboardEvent(OS_Window& window, const KeyboardEvent& event);

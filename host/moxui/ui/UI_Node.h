@@ -143,6 +143,9 @@ public:
     // The node's own handling of a mouse event that no mouse function consumed; true when the
     // node took it.
     virtual bool UI_HandleMouseEvent(const MouseEvent&) { return false; }
+    // The node's own handling of a key that none of its keyboard functions consumed; true when
+    // the node took it.
+    virtual bool UI_HandleKeyboardEvent(const KeyboardEvent&) { return false; }
     // The user picking the entry at index, as a click on it would (list boxes, trees and
     // drop-down lists); false when the node has no entry there.
     virtual bool UI_ChooseEntry(int) { return false; }

@@ -9,6 +9,7 @@
 #include "win32/Keyboard.h"
 #include "win32/WindowTable.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,26 @@ TEST_F(KeyboardInput, TypedCharactersReachTheFocusedNodeUnlessTakenFromTheQueue)
     driver::TypeText(u"axb");
     EXPECT_EQ(sink->text, u"ab");
     EXPECT_EQ(win32sim::PendingMessageCount(window->GetPlatformWindow()), 0);
+}
+
+TEST_F(KeyboardInput, ACharacterQueuedForANativeChildWindowIsHandedToThatWindow) {
+    // A child window with its own platform window, as a text edit's inner item is.
+    class CharacterWindow : public OS_Window {
+    public:
+        bool UI_HandleCharacter(char16_t c) override {
+            text.push_back(c);
+            return true;
+        }
+        std::u16string text;
+    };
+    const boost::intrusive_ptr<CharacterWindow> child(new CharacterWindow);
+    child->UI_CreateWindow(u"", nullptr, RECT{INT_MIN, INT_MIN, INT_MIN, INT_MIN}, 0, 0);
+    sink->ChildPushBack(child);
+    driver::Focus(*child);
+    driver::TypeText(u"a\r");
+    EXPECT_EQ(child->text, u"a\r");
+    EXPECT_EQ(child->GetMessageCount(WM_CHAR), 2);
+    EXPECT_EQ(window->GetMessageCount(WM_CHAR), 0);
 }
 
 TEST_F(KeyboardInput, ControlAndAltTypeNoCharacterAndHandledIsReported) {

@@ -1,6 +1,10 @@
 // HostObjectsTest.cpp: live objects and registered classes as seen from scripts.
 #include "ScriptTestSupport.h"
 
+#include "qvcore/LiveArray.h"
+
+#include <stdexcept>
+
 namespace QvScriptTest {
 namespace {
 
@@ -79,6 +83,87 @@ TEST_F(HostObjectsTest, CodesBecomeExceptionsWithTextAndNumber) {
         EXPECT_EQ(engine->evaluate(c.text, {}, result, &error), c.number);
         EXPECT_EQ(error.getText().toUTF8(), c.message);
     }
+}
+
+// An item whose label and twice() fail with a C++ exception, as a host's modal loop may.
+class ThrowingItem : public TestItem {
+public:
+    using TestItem::call;
+    using TestItem::get;
+    using TestItem::put;
+    int get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) override {
+        if (id == kItemLabel) throw std::runtime_error("no label: the host gave up");
+        return TestItem::get(id, value, error);
+    }
+    int put(std::uint32_t id, const QvCore::Variant& value, QvCore::Error* error) override {
+        if (id == kItemLabel) throw std::logic_error("label refused");
+        return TestItem::put(id, value, error);
+    }
+    int call(std::uint32_t id, const QvCore::Array& args, QvCore::Variant& result,
+             QvCore::Error* error) override {
+        if (id == kItemTwice) throw std::runtime_error("dialog \"Lonely\" is still open");
+        return TestItem::call(id, args, result, error);
+    }
+};
+
+TEST_F(HostObjectsTest, ACppExceptionReachesTheScriptWithItsOwnMessage) {
+    auto* thrower = new ThrowingItem();
+    put("thrower", QvCore::Variant(thrower));
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {"thrower.label",         "Error: no label: the host gave up"},
+        {"thrower.label = 'x'",   "Error: label refused"},
+        {"thrower.twice(2)",      "Error: dialog \"Lonely\" is still open"},
+    };
+    // clang-format on
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        const std::string probe = std::string("var r; try { ") + c.text +
+                                  "; r = 'no error'; } catch (e) { r = String(e); } r";
+        EXPECT_EQ(run(probe.c_str()).toString().toUTF8(), c.message);
+    }
+    // The object still works afterwards.
+    EXPECT_EQ(run("thrower.value = 3; thrower.value").getDouble(), 3);
+    run("thrower = undefined;");
+    thrower->release();
+}
+
+TEST_F(HostObjectsTest, TheItemsOfALiveArrayAreReachedByIndex) {
+    auto* list = new QvCore::LiveArray("Collection");
+    list->getArray().append(QvCore::Variant(10));
+    list->getArray().append(QvCore::Variant("b"));
+    put("list", QvCore::Variant(list));
+    struct Case {
+        const char* text;
+        const char* result;
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {"[list[0], list[1], list.length].join()",       "10,b,2"},
+        {"String(list['1'])",                            "b"},
+        {"String(list[2])",                              "undefined"},
+        {"list[2] = 'c'; [list[2], list.length].join()", "c,3"},
+        {"list[0] = 11; list[0]",                        "11"},
+        {"String(list['01'])",                           "undefined"}, // not an index: a name
+    };
+    // clang-format on
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(run(c.text).toString().toUTF8(), c.result);
+    }
+    EXPECT_EQ(list->getArray().length(), 3);
+    EXPECT_EQ(list->getArray()[0].getDouble(), 11);
+    // Numbered names of other live objects stay members by name.
+    run("item[7] = 'seven';");
+    QvCore::Variant seven;
+    EXPECT_EQ(item->get("7", seven, nullptr), 0);
+    EXPECT_EQ(seven.toString().toUTF8(), "seven");
+    run("list = undefined;");
+    list->release();
 }
 
 TEST_F(HostObjectsTest, MethodsNeedTheirObject) {
