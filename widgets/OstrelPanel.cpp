@@ -8,7 +8,6 @@
 #include "model/ElementBase.h"
 #include "model/ErrorCodes.h"
 #include "model/KeyState.h"
-#include "model/LiveObjectRef.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
 #include "model/UIColorSource.h"

@@ -21,9 +21,8 @@ namespace {
 constexpr short kLeftArrow = -37;
 constexpr short kRightArrow = -39;
 constexpr int kFocusByArrowKey = 5;
-// The tab well's room beyond its tabs, and the height of a measured tab.
+// The tab well's room beyond its tabs.
 constexpr unsigned kTabWellExtra = 42;
-constexpr int kMeasuredTabHeight = 17;
 
 // The element's own size, or a preferred width, decides the frame width instead of the tabs.
 bool hasScriptSize(ElementBase& element) {
@@ -106,7 +105,6 @@ void OstrelTabbedPanel::measureTabWell() {
                                       moxui::controls::UI_TabItem::GetTabSpacing() +
                                       item->GetTextWidth());
     }
-    mTabHeight = kMeasuredTabHeight;
     mTabWellWidth = tabs + kTabWellExtra;
 }
 

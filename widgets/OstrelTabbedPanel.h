@@ -85,7 +85,6 @@ private:
     int mTabCount = 0;
     int mSelectedIndex = -1;
     unsigned mTabWellWidth = 0;
-    int mTabHeight = 0;
     unsigned mMinContentWidth = 54;
     unsigned mMinContentHeight = 40;
     unsigned mBorderWidth = 2;
