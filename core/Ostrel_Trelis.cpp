@@ -98,6 +98,7 @@ int Ostrel_Trelis::exit(QvCore::Error* error) {
     const int failure = catchAtBoundary(
         error,
         [&] {
+            releaseProxyWindows();
             code = TrelisBase::exit(nullptr);
             releasePlatformObjects();
             mStarted = false;

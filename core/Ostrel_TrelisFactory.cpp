@@ -31,9 +31,11 @@
 #include "widgets/OstrelCustom.h"
 #include "widgets/OstrelDropDownList.h"
 #include "widgets/OstrelEditText.h"
+#include "widgets/OstrelGroup.h"
 #include "widgets/OstrelIconButton.h"
 #include "widgets/OstrelListBox.h"
 #include "widgets/OstrelListItem.h"
+#include "widgets/OstrelPanel.h"
 #include "widgets/OstrelProgressBar.h"
 #include "widgets/OstrelRadioButton.h"
 #include "widgets/OstrelScrollbar.h"
@@ -78,8 +80,8 @@ const Ostrel_TrelisFactory::ElementClassTable kElementClasses = {{
     {"Slider",        newPrototypeWith<SliderElement, &OstrelSlider::newWidget>},
     {"StaticText",    newPrototypeWith<StaticTextElement, &OstrelStaticText::newWidget>},
     {"Checkbox",      newPrototypeWith<CheckboxElement, &OstrelCheckbox::newWidget>},
-    {"Panel",         newPrototype<PanelElement>}, // OstrelPanel::newWidget
-    {"Group",         newPrototype<GroupElement>}, // OstrelGroup::newWidget
+    {"Panel",         newPrototypeWith<PanelElement, &OstrelPanel::newWidget>},
+    {"Group",         newPrototypeWith<GroupElement, &OstrelGroup::newWidget>},
     {"ListItem",      newPrototypeWith<ListItemElement, &OstrelListItem::newWidget>},
     {"ListBox",       newPrototypeWith<ListBoxElement, &OstrelListBox::newWidget>},
     {"DropDownList",  newPrototypeWith<DropDownListElement, &OstrelDropDownList::newWidget>},

@@ -62,8 +62,8 @@ void GroupElement::attachSharedComponents() {
     addComponent(mChildNames);
     mChildNames->initialize(*this);
     addComponent(component);
-    container->initialize(*this); // each group gets its own layout object
     addComponent(container);
+    container->initialize(*this); // each group gets its own layout object, once it can take it
     addComponent(geometry);
     addComponent(display);
 }

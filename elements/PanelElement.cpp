@@ -109,8 +109,8 @@ void PanelElement::attachSharedComponents() {
     addComponent(mChildNames);
     mChildNames->initialize(*this);
     addComponent(component);
-    container->initialize(*this); // each panel gets its own layout object
     addComponent(container);
+    container->initialize(*this); // each panel gets its own layout object, once it can take it
     addComponent(geometry);
     display->initialize(*this);
     addComponent(display);

@@ -13,6 +13,7 @@
 #include "moxui/controls/UI_Checkbox.h"
 #include "moxui/controls/UI_ListBoxItem.h"
 #include "moxui/controls/UI_MultiColumnTree.h"
+#include "moxui/controls/UI_OutlineBox.h"
 #include "moxui/controls/UI_PictureTextButton.h"
 #include "moxui/controls/UI_PopupListBox.h"
 #include "moxui/controls/UI_ProgressBar.h"
@@ -21,6 +22,8 @@
 #include "moxui/controls/UI_Slider.h"
 #include "moxui/controls/UI_StaticImage.h"
 #include "moxui/controls/UI_StaticText.h"
+#include "moxui/controls/UI_TabContainer.h"
+#include "moxui/controls/UI_TabView.h"
 #include "moxui/controls/UI_TextButton.h"
 #include "moxui/controls/UI_TextEdit.h"
 #include "moxui/ui/UI_Container.h"
@@ -323,6 +326,7 @@ bool OstrelWidgetCommons<T>::handleMouseEvent(moxui::ui::UI_Node*,
 // The host control types that adapters stand on.
 template class OstrelWidgetCommons<moxui::controls::UI_Checkbox>;
 template class OstrelWidgetCommons<moxui::controls::UI_ListBoxItem>;
+template class OstrelWidgetCommons<moxui::controls::UI_OutlineBox>;
 template class OstrelWidgetCommons<moxui::controls::UI_PictureTextButton>;
 template class OstrelWidgetCommons<moxui::controls::UI_PopupListBox>;
 template class OstrelWidgetCommons<moxui::controls::UI_MultiColumnTree>;
@@ -332,6 +336,8 @@ template class OstrelWidgetCommons<moxui::controls::UI_ScrollBar>;
 template class OstrelWidgetCommons<moxui::controls::UI_Slider>;
 template class OstrelWidgetCommons<moxui::controls::UI_StaticImage>;
 template class OstrelWidgetCommons<moxui::controls::UI_StaticText>;
+template class OstrelWidgetCommons<moxui::controls::UI_TabContainer>;
+template class OstrelWidgetCommons<moxui::controls::UI_TabView>;
 template class OstrelWidgetCommons<moxui::controls::UI_TextButton>;
 template class OstrelWidgetCommons<moxui::controls::UI_TextEdit>;
 template class OstrelWidgetCommons<moxui::ui::UI_SubView>;

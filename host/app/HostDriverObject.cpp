@@ -9,6 +9,7 @@
 #include "driver/ModalActions.h"
 #include "driver/MouseInput.h"
 #include "driver/WindowActions.h"
+#include "moxui/controls/UI_TabContainer.h"
 #include "moxui/ui/ModalLoop.h"
 #include "moxui/ui/OS_Window.h"
 #include "qvcore/Array.h"
@@ -47,16 +48,39 @@ std::string describe(QvCore::LiveObject& element) {
     return name;
 }
 
-// The element's host control, shown on the screen; an element that is gone or hidden fails
-// the run with a message naming it.
-moxui::ui::UI_Node& shownControl(const char* action, QvCore::LiveObject& element) {
-    auto* node = static_cast<moxui::ui::UI_Node*>(element.getAs(kHostControlID));
+// The tab of a page of a tab container, which the user clicks to bring the page to the front;
+// any other node is its own.
+moxui::ui::UI_Node* clickedNodeOf(moxui::ui::UI_Node* node) {
+    auto* page = dynamic_cast<moxui::controls::UI_TabView*>(node);
+    moxui::ui::UI_Node* views = page ? page->UI_GetParentNode() : nullptr;
+    auto* container =
+        views ? dynamic_cast<moxui::controls::UI_TabContainer*>(views->UI_GetParentNode())
+              : nullptr;
+    if (!container) return node;
+    const moxui::controls::UI_TabWell* well = container->GetTabWell();
+    for (int i = 0; i < well->GetTabCount(); ++i)
+        if (well->GetTabItem(i)->GetView() == page) return well->GetTabItem(i);
+    return node;
+}
+
+moxui::ui::UI_Node* hostControlOf(QvCore::LiveObject& element) {
+    return static_cast<moxui::ui::UI_Node*>(element.getAs(kHostControlID));
+}
+
+// The node, shown on the screen; an element whose node is gone or hidden fails the run with a
+// message naming it.
+moxui::ui::UI_Node& shownNode(const char* action, QvCore::LiveObject& element,
+                              moxui::ui::UI_Node* node) {
     const std::string prefix = std::string("host.") + action + ": " + describe(element);
     if (!node)
         throw std::runtime_error(prefix + " has no host control (it is gone or was never shown)");
     if (!node->UI_IsShown() || !node->UI_AreAllParentsVisible())
         throw std::runtime_error(prefix + " is hidden");
     return *node;
+}
+
+moxui::ui::UI_Node& shownControl(const char* action, QvCore::LiveObject& element) {
+    return shownNode(action, element, hostControlOf(element));
 }
 
 moxui::ui::OS_Window& shownWindow(const char* action, QvCore::LiveObject& element) {
@@ -89,7 +113,7 @@ int click(const QvCore::Array& args, QvCore::Error* error) {
     QvCore::LiveObject* element = elementArg(args);
     if (!element) return scriptError(error, "host.click(element): an element is needed");
     driver::Queue([held = holdElement(*element)] {
-        moxui::ui::UI_Node& node = shownControl("click", *held);
+        moxui::ui::UI_Node& node = shownNode("click", *held, clickedNodeOf(hostControlOf(*held)));
         const moxui::ui::RectT<float> rect = node.UI_GetLocalRectF();
         driver::Click(node, rect.width / 2, rect.height / 2);
     });

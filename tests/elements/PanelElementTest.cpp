@@ -424,4 +424,23 @@ TEST_F(PanelKinds, AGroupTakesCreationPropertiesFirstAndHasNoText) {
     group->release();
 }
 
+// A nested container lays its children out with a layout object of its own.
+TEST_F(PanelKinds, EveryContainerKindHasItsOwnLayoutObject) {
+    const char* const kTypes[] = {"panel", "tabbedpanel", "tab", "group"};
+    std::vector<QvCore::LiveObject*> layouts;
+    for (const char* type : kTypes) {
+        SCOPED_TRACE(type);
+        ElementBase* element = std::string(type) == "group"
+                                   ? static_cast<ElementBase*>(new GroupElement(nullptr, type, {}))
+                                   : make(type);
+        QvCore::Variant layout;
+        EXPECT_EQ(element->get(kWzProperty_Layout, layout), 0);
+        ASSERT_TRUE(layout.getLiveObject());
+        for (QvCore::LiveObject* other : layouts)
+            EXPECT_NE(layout.getLiveObject(), other);
+        layouts.push_back(layout.getLiveObject());
+        if (std::string(type) == "group") element->release();
+    }
+}
+
 } // namespace Trelis

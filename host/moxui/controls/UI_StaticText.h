@@ -11,6 +11,8 @@ class UI_StaticText : public UI_ControlView {
 public:
     void SetValue(const moxcore::utility::WString& value) { mValue = value; }
     const moxcore::utility::WString& GetValue() const { return mValue; }
+    // The text the label shows: its value.
+    const moxcore::utility::WString& GetLabelText() const { return mValue; }
     void SetIsMultiline(bool multiline) { mMultiline = multiline; }
     bool GetIsMultiline() const { return mMultiline; }
     // 1 none, 2 an ellipsis at the end, 3 in the middle.
