@@ -208,7 +208,12 @@ int WindowElement::createWindowWidgetTree(QvCore::Error* error) {
     const bool wasPreparing = std::exchange(mPreparing, true);
     QvCore::Error treeErrors; // the caller hears of the window, not of the widget that failed
     const int code = ElementBase::createWidgetTree(&treeErrors);
-    if (code == 0 && mWidgetDestroyed) pushDefinedValuesToViews(*this);
+    if (code == 0 && mWidgetDestroyed) {
+        // The children kept their widgets; what they show goes into the new window.
+        for (int i = 0; i < getChildren().length(); ++i)
+            if (UIWidget* widget = getChildren()[i]->getWidget()) widget->parentWidgetRemade();
+        pushDefinedValuesToViews(*this);
+    }
     mPreparing = wasPreparing;
     if (code == 0) {
         mWidgetCreated = true;

@@ -77,6 +77,9 @@ public:
     // ---- Identity ----
     virtual bool isValid() const;
     virtual void invalidate();
+    // The parent element's widget was made again (a dialog shown again after its run): what the
+    // widget showed in the old one goes into the new one.
+    virtual void parentWidgetRemade() {}
     virtual QvCore::LiveObject& getUIElement();
     virtual ElementBase& getElement();
     virtual UIWidgetGState& getGState();

@@ -242,6 +242,11 @@ void OstrelDropDownList::show(bool shown) {
     showTitle(shown);
 }
 
+void OstrelDropDownList::parentWidgetRemade() {
+    OstrelWidgetCommons::parentWidgetRemade();
+    rejoinParentView();
+}
+
 // ---- Items ----
 
 UIWidgetGState* OstrelDropDownList::newItemGState(UIWidget& itemWidget) {

@@ -38,6 +38,8 @@ public:
     void setEnabled(bool enabled) override;
     void setTitle(const QvCore::String& title) override;
     void show(bool shown) override;
+    // The title label goes back with the control.
+    void parentWidgetRemade() override;
     // "onChange" is notified whenever an item is selected, changed or not.
     void doNotifyWithDetails(const QvCore::String& eventName,
                              const QvCore::Array& details) override;

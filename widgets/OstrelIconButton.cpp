@@ -107,6 +107,11 @@ void OstrelIconButton::show(bool shown) {
     showTitle(shown);
 }
 
+void OstrelIconButton::parentWidgetRemade() {
+    OstrelWidgetCommons::parentWidgetRemade();
+    rejoinParentView();
+}
+
 bool OstrelIconButton::getState() {
     return mControl->GetValue() == 1;
 }

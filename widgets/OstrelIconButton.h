@@ -38,6 +38,8 @@ public:
     // The title goes to the label and, without its marker, onto the button.
     void setTitle(const QvCore::String& title) override;
     void show(bool shown) override;
+    // The title label goes back with the control.
+    void parentWidgetRemade() override;
     // "onClick" behaves as a click, toggling included.
     void doNotifyWithDetails(const QvCore::String& eventName,
                              const QvCore::Array& details) override;

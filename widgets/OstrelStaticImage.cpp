@@ -80,6 +80,11 @@ void OstrelStaticImage::show(bool shown) {
     showTitle(shown);
 }
 
+void OstrelStaticImage::parentWidgetRemade() {
+    OstrelWidgetCommons::parentWidgetRemade();
+    rejoinParentView();
+}
+
 void OstrelStaticImage::setImage(UIImage* image) {
     if (image) image->addRef();
     if (mImage) mImage->release();

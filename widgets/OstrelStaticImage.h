@@ -36,6 +36,8 @@ public:
     void setText(const QvCore::String&) override {}
     void setTitle(const QvCore::String& title) override { setTitleText(title); }
     void show(bool shown) override;
+    // The title label goes back with the control.
+    void parentWidgetRemade() override;
 
     // ---- The control ----
     // Unless the script drew the control, the normal image is drawn centred in it.

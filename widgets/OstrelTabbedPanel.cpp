@@ -146,6 +146,11 @@ void OstrelTabbedPanel::show(bool shown) {
     showTitle(shown);
 }
 
+void OstrelTabbedPanel::parentWidgetRemade() {
+    OstrelWidgetCommons::parentWidgetRemade();
+    rejoinParentView();
+}
+
 void OstrelTabbedPanel::setTitle(const QvCore::String& title) {
     setTitleText(title);
 }

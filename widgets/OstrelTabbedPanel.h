@@ -40,6 +40,8 @@ public:
     void setBounds(const QvCore::Rect& bounds) override;
     void setEnabled(bool enabled) override;
     void show(bool shown) override;
+    // The title label goes back with the control.
+    void parentWidgetRemade() override;
     // A tabbed panel has no text of its own; its title is set as the title.
     QvCore::String getText() override { return QvCore::String(); }
     void setText(const QvCore::String&) override {}

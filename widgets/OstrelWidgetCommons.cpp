@@ -83,6 +83,13 @@ template <typename T> void OstrelWidgetCommons<T>::attachControl(bool created) {
     mWindowPeer = platformWidgetOf(uiElementGetWindow(true));
 }
 
+template <typename T> void OstrelWidgetCommons<T>::parentWidgetRemade() {
+    if (!mControl || mControlAdopted) return;
+    if (IFrameWidget* parent = platformWidgetOf(uiElementGetParent()))
+        if (!mControl->UI_GetParentNode()) parent->ChildPushBack(NodeP(mControl.get()));
+    mWindowPeer = platformWidgetOf(uiElementGetWindow(true));
+}
+
 template <typename T> void OstrelWidgetCommons<T>::installCallbacks() {
     using namespace moxui::ui;
     const std::shared_ptr<OstrelWidgetCommons*> self = mSelf;

@@ -26,6 +26,8 @@ public:
 
     // ---- UIWidget ----
     void invalidate() override;
+    // The control goes back into the parent's host view; the window peer is the new one.
+    void parentWidgetRemade() override;
     void* getFrameworkControl() const override;
     // The shared bare state until a control was attached and hooked up.
     UIWidgetGState& getGState() override;

@@ -55,10 +55,7 @@ void Ostrel_TitleLayoutManager::attachWidget(UIWidget* widget, int flags) {
     mTitledWidget = dynamic_cast<IFrameWidget*>(widget);
     if (mLabel) removeFromParent(*mLabel);
     mLabel = new moxui::controls::UI_StaticText();
-    if (mTitledWidget) {
-        if (IFrameWidget* parent = platformWidgetOf(mTitledWidget->uiElementGetParent()))
-            parent->ChildPushBack(IFrameWidget::NodeP(mLabel.get()));
-    }
+    rejoinParentView();
     mLabel->UI_Show(true);
     mLabel->SetWantsKeyboardFocus(true);
     const std::shared_ptr<Ostrel_TitleLayoutManager*> self = mSelf;
@@ -89,6 +86,12 @@ void Ostrel_TitleLayoutManager::setTitleText(const QvCore::String& text) {
     if (!hasMnemonic) return;
     if (const char16_t character = mnemonicCharacterAt(text, mLabel->GetMnemonicLocation()))
         mMnemonicChar = character;
+}
+
+void Ostrel_TitleLayoutManager::rejoinParentView() {
+    if (!mLabel || !mTitledWidget || mLabel->UI_GetParentNode()) return;
+    if (IFrameWidget* parent = platformWidgetOf(mTitledWidget->uiElementGetParent()))
+        parent->ChildPushBack(IFrameWidget::NodeP(mLabel.get()));
 }
 
 void Ostrel_TitleLayoutManager::placeTitleLabel(const QvCore::Rect& rect) {

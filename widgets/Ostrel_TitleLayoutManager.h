@@ -35,6 +35,8 @@ public:
     // Called by the titled adapters when their element is enabled, disabled, shown or hidden.
     void setTitleEnabled(bool enabled);
     void showTitle(bool shown);
+    // The parent element's widget was made again: the label goes into its new host view.
+    void rejoinParentView();
 
     moxui::controls::UI_StaticText* titleLabel() const { return mLabel.get(); }
     char16_t titleMnemonic() const { return mMnemonicChar; }

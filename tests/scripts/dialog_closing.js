@@ -83,3 +83,16 @@ assert(!seen.visible, "visible before its run");
 assert(seen.show() === 1);
 assert(visibleDuring.join() === "true", "visible during its run: " + visibleDuring.join());
 assert(!seen.visible, "visible after its run");
+
+// A dialog shown again gives the focus to its active control: typing reaches the field.
+var again = new Window("dialog", "Again");
+var field = again.add("edittext", undefined, "");
+again.add("button", undefined, "OK");
+for (var run = 0; run < 2; run++) {
+    field.text = "";
+    field.active = true;
+    host.type("Ada");
+    host.close(again);
+    again.show();
+    assert(field.text === "Ada", "run " + run + " typed into the field: \"" + field.text + "\"");
+}
