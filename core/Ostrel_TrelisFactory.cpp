@@ -61,12 +61,7 @@ const PlatformMessage kPlatformMessages[] = {
     {519, "A ZimoPlayer with advanced features is already active"},
 };
 
-// FIXME: each element kind's prototype is constructed with the widget creator named beside its
-// row once that adapter exists; until then its statics work and its elements fail cleanly when
-// their widget is made.
-template <class Kind> QvCore::LiveObject* newPrototype() {
-    return new Kind(nullptr);
-}
+// Each element kind's prototype holds the widget creator of its adapter.
 template <class Kind, WidgetCreator creator> QvCore::LiveObject* newPrototypeWith() {
     return new Kind(creator);
 }
