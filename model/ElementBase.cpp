@@ -141,7 +141,7 @@ void ElementBase::invalidate() {
     for (std::uint32_t id : ids) {
         QvCore::Variant value;
         if (id == kWzProperty_Bounds && (mAttributes & kAttrBoundsObject))
-            value = mBoundsObject;
+            value = boundsObject();
         else
             value = mValues.get(id);
         QvCore::LiveObject* object = value.getLiveObject();
@@ -162,9 +162,9 @@ void ElementBase::invalidate() {
 }
 
 void ElementBase::sendDestroyMessage() {
-    if (mDestroySent || mCreateListenerKey.isEmpty()) return;
+    if (mDestroySent || !mSeldom || mSeldom->createListenerKey.isEmpty()) return;
     mDestroySent = true;
-    if (QvCore::Listener* listener = findRegisteredListener(mCreateListenerKey)) {
+    if (QvCore::Listener* listener = findRegisteredListener(mSeldom->createListenerKey)) {
         QvCore::DataMessage message(static_cast<std::uint32_t>(kWzMsgDestroyElement), this);
         message.send(*listener);
     }
@@ -180,6 +180,26 @@ bool ElementBase::notify(QvCore::DataMessage& message) {
         }
     }
     return QvCore::LiveObject::notify(message);
+}
+
+// ---- Seldom parts ----
+
+ElementBase::SeldomParts& ElementBase::seldom() {
+    if (!mSeldom) mSeldom = std::make_unique<SeldomParts>();
+    return *mSeldom;
+}
+
+const QvCore::Variant& ElementBase::boundsObject() const {
+    static const QvCore::Variant kNone;
+    return mSeldom ? mSeldom->boundsObject : kNone;
+}
+
+bool ElementBase::isHiddenID(std::uint32_t id) const {
+    return (mAttributes & kAttrHiddenIds) && mSeldom && mSeldom->hiddenIds.contains(id);
+}
+
+bool ElementBase::isReadOnlyID(std::uint32_t id) const {
+    return (mAttributes & kAttrReadOnlyIds) && mSeldom && mSeldom->readOnlyIds.contains(id);
 }
 
 } // namespace Trelis

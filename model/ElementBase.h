@@ -13,6 +13,7 @@
 #include "qvcore/Variant.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Trelis {
@@ -282,6 +283,22 @@ private:
     void pushToView(std::uint32_t id);
     bool hidesSecrets() const;
 
+    // Parts that few elements use, made on first need to keep the common element small.
+    struct SeldomParts {
+        std::vector<bool> hiddenChildren; // held while hidingChildren
+        bool hidingChildren = false;
+        std::vector<bool> disabledChildren;
+        QvCore::Variant boundsObject; // with kAttrBoundsObject: the one counted bounds object
+        QvCore::SparseArray<bool> readOnlyIds;
+        QvCore::SparseArray<bool> hiddenIds;
+        // The key under which 'WzCE' found a listener; 'WzDE' goes to the same key, once.
+        QvCore::String createListenerKey;
+    };
+    SeldomParts& seldom();
+    const QvCore::Variant& boundsObject() const;
+    bool isHiddenID(std::uint32_t id) const;
+    bool isReadOnlyID(std::uint32_t id) const;
+
     bool mValid = true;
     QvCore::String mType;
     QvCore::String mName;
@@ -292,17 +309,10 @@ private:
     QvCore::THashTable<QvCore::Variant> mCreationProperties;
     std::uint32_t mCreationFlags = 0;
     const char* mDefaultEventName;
-    std::vector<bool> mHiddenChildren; // held while mHidingChildren
-    bool mHidingChildren = false;
-    std::vector<bool> mDisabledChildren;
     QvCore::SparseArray<QvCore::Variant> mValues;
     QvCore::SparseArray<std::uint32_t> mStates;
-    QvCore::Variant mBoundsObject; // with kAttrBoundsObject: the one counted bounds object
+    std::unique_ptr<SeldomParts> mSeldom;
     QvCore::LiveComponent* mEventTarget = nullptr; // one reference
-    QvCore::SparseArray<bool> mReadOnlyIds;
-    QvCore::SparseArray<bool> mHiddenIds;
-    // The key under which 'WzCE' found a listener; 'WzDE' goes to the same key, once.
-    QvCore::String mCreateListenerKey;
     bool mDestroySent = false;
 };
 

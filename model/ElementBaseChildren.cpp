@@ -23,7 +23,7 @@ ElementBase* ElementBase::createChild(const QvCore::String& type, const QvCore::
     if (!child) return nullptr;
     QvCore::String key;
     if (QvCore::Listener* listener = child->findTypeListener(&key)) {
-        child->mCreateListenerKey = key;
+        child->seldom().createListenerKey = key;
         QvCore::DataMessage message(static_cast<std::uint32_t>(kWzMsgCreateElement), child);
         message.send(*listener);
     }
@@ -151,23 +151,24 @@ int ElementBase::enableTree(bool enable, QvCore::Error* error) {
             QvCore::LiveObject::put(kWzProperty_Enabled, QvCore::Variant(enable), error))
         return code;
     const int count = mChildren.length();
+    std::vector<bool>& disabledChildren = seldom().disabledChildren;
     if (!enable) {
-        mDisabledChildren.assign(static_cast<std::size_t>(count), false);
+        disabledChildren.assign(static_cast<std::size_t>(count), false);
         for (int i = 0; i < mChildren.length(); ++i) {
-            if (i >= static_cast<int>(mDisabledChildren.size())) return kErrRecordTooShort;
+            if (i >= static_cast<int>(disabledChildren.size())) return kErrRecordTooShort;
             ElementBase* child = mChildren[i];
             LiveObjectRef keep(child); // its handlers may remove it
             QvCore::Variant enabled;
             if (const int code = child->get(kWzProperty_Enabled, enabled, error)) return code;
-            mDisabledChildren[static_cast<std::size_t>(i)] = enabled.getBoolean();
+            disabledChildren[static_cast<std::size_t>(i)] = enabled.getBoolean();
             if (enabled.getBoolean())
                 if (const int code = child->put(kWzProperty_Enabled, QvCore::Variant(false), error))
                     return code;
         }
         return 0;
     }
-    std::vector<bool> record = std::move(mDisabledChildren);
-    mDisabledChildren.clear();
+    std::vector<bool> record = std::move(disabledChildren);
+    disabledChildren.clear();
     for (int i = 0; i < mChildren.length() && i < static_cast<int>(record.size()); ++i) {
         if (!record[static_cast<std::size_t>(i)]) continue;
         LiveObjectRef keep(mChildren[i]);

@@ -39,16 +39,13 @@ bool isCompleteBounds(const QvCore::Variant& value) {
 // ---- Members by id ----
 
 int ElementBase::get(std::uint32_t id, QvCore::Variant& value, QvCore::Error* error) {
-    if ((mAttributes & kAttrHiddenIds) && mHiddenIds.contains(id))
-        return setError(QvCore::kErrNotHandled, id, error);
+    if (isHiddenID(id)) return setError(QvCore::kErrNotHandled, id, error);
     return catchAtBoundary(error, [&] { return QvCore::LiveObject::get(id, value, error); });
 }
 
 int ElementBase::put(std::uint32_t id, const QvCore::Variant& value, QvCore::Error* error) {
-    if ((mAttributes & kAttrHiddenIds) && mHiddenIds.contains(id))
-        return setError(QvCore::kErrNotHandled, id, error);
-    if ((mAttributes & kAttrReadOnlyIds) && mReadOnlyIds.contains(id))
-        return setError(QvCore::kErrReadOnly, id, error);
+    if (isHiddenID(id)) return setError(QvCore::kErrNotHandled, id, error);
+    if (isReadOnlyID(id)) return setError(QvCore::kErrReadOnly, id, error);
     return catchAtBoundary(error, [&] { return putWithContainerRules(id, value, error); });
 }
 
@@ -114,8 +111,7 @@ int ElementBase::putWithContainerRules(std::uint32_t id, const QvCore::Variant& 
 
 int ElementBase::call(std::uint32_t id, const QvCore::Array& args, QvCore::Variant& result,
                       QvCore::Error* error) {
-    if ((mAttributes & kAttrHiddenIds) && mHiddenIds.contains(id))
-        return setError(QvCore::kErrNotHandled, id, error);
+    if (isHiddenID(id)) return setError(QvCore::kErrNotHandled, id, error);
     return catchAtBoundary(error, [&] {
         const bool isInnerContainer =
             (mAttributes & (kAttrTopLevel | kAttrContainer)) == kAttrContainer;
@@ -129,35 +125,37 @@ int ElementBase::call(std::uint32_t id, const QvCore::Array& args, QvCore::Varia
 
 int ElementBase::showOrHideChildren(bool show, QvCore::Error* error) {
     QvCore::Variant ignored;
+    std::vector<bool>& hiddenChildren = seldom().hiddenChildren;
+    bool& hidingChildren = mSeldom->hidingChildren;
     if (!show) {
-        if (mHidingChildren) return 0;
-        mHidingChildren = true;
-        mHiddenChildren.assign(static_cast<std::size_t>(mChildren.length()), false);
-        for (int i = 0; i < mChildren.length() && i < static_cast<int>(mHiddenChildren.size());
+        if (hidingChildren) return 0;
+        hidingChildren = true;
+        hiddenChildren.assign(static_cast<std::size_t>(mChildren.length()), false);
+        for (int i = 0; i < mChildren.length() && i < static_cast<int>(hiddenChildren.size());
              ++i) {
             ElementBase* child = mChildren[i];
             LiveObjectRef keepChild(child);
             QvCore::Variant visible;
             child->get(kWzProperty_Visible, visible);
-            mHiddenChildren[static_cast<std::size_t>(i)] = visible.getBoolean();
+            hiddenChildren[static_cast<std::size_t>(i)] = visible.getBoolean();
             if (visible.getBoolean())
                 if (const int code = child->call(kWzProperty_Hide, QvCore::Array(), ignored, error))
                     return code;
         }
         return 0;
     }
-    if (!mHidingChildren) return 0;
-    std::vector<bool> record = std::move(mHiddenChildren);
-    mHiddenChildren.clear();
-    mHidingChildren = false;
+    if (!hidingChildren) return 0;
+    std::vector<bool> record = std::move(hiddenChildren);
+    hiddenChildren.clear();
+    hidingChildren = false;
     for (int i = 0; i < mChildren.length() && i < static_cast<int>(record.size()); ++i) {
         if (!record[static_cast<std::size_t>(i)]) continue;
         ElementBase* child = mChildren[i];
         LiveObjectRef keepChild(child);
         if (const int code = child->call(kWzProperty_Show, QvCore::Array(), ignored, error)) {
             // This child and those after it stay recorded, for the next show to retry.
-            mHiddenChildren = std::move(record);
-            mHidingChildren = true;
+            hiddenChildren = std::move(record);
+            hidingChildren = true;
             return code;
         }
         record[static_cast<std::size_t>(i)] = false;
@@ -178,13 +176,13 @@ bool ElementBase::isPropertyDefined(std::uint32_t id) const {
     case kWzProperty_Graphics: return true;
     case kWzProperty_Type: return mValues.contains(kWzProperty_Type) || hasWidget();
     case kWzProperty_Bounds:
-        if (keepsBounds) return isCompleteBounds(mBoundsObject);
+        if (keepsBounds) return isCompleteBounds(boundsObject());
         return mValues.get(kWzProperty_Location).isDefined() &&
                mValues.get(kWzProperty_Size).isDefined();
     case kWzProperty_Location:
     case kWzProperty_Size:
         if (keepsBounds)
-            return hasMember(mBoundsObject,
+            return hasMember(boundsObject(),
                              id == kWzProperty_Location ? kWzProperty_Left : kWzProperty_Width);
         return mValues.get(id).isDefined();
     case kWzProperty_FrameBounds: return isCompleteBounds(mValues.get(kWzProperty_FrameBounds));
@@ -221,7 +219,7 @@ void ElementBase::getPropertyValue(std::uint32_t id, QvCore::Variant& value) con
     }
     case kWzProperty_Bounds:
         if (mAttributes & kAttrBoundsObject)
-            value = mBoundsObject;
+            value = boundsObject();
         else
             readBounds(value);
         return;
@@ -266,7 +264,7 @@ void ElementBase::storeValue(std::uint32_t id, const QvCore::Variant& value) {
     switch (id) {
     case kWzProperty_Bounds:
         if (mAttributes & kAttrBoundsObject)
-            mBoundsObject = value;
+            seldom().boundsObject = value;
         else
             mValues.set(id, value);
         return;
@@ -392,16 +390,18 @@ int ElementBase::markUndefinedPropertiesStale() {
 // ---- Restricted and view-owned members ----
 
 void ElementBase::setReadOnlyProperties(const std::vector<std::uint32_t>& ids) {
-    mReadOnlyIds.clear();
+    QvCore::SparseArray<bool>& readOnlyIds = seldom().readOnlyIds;
+    readOnlyIds.clear();
     for (std::uint32_t id : ids)
-        mReadOnlyIds.set(id, true);
+        readOnlyIds.set(id, true);
     mAttributes = ids.empty() ? mAttributes & ~kAttrReadOnlyIds : mAttributes | kAttrReadOnlyIds;
 }
 
 void ElementBase::hideProperties(const std::vector<std::uint32_t>& ids) {
-    mHiddenIds.clear();
+    QvCore::SparseArray<bool>& hiddenIds = seldom().hiddenIds;
+    hiddenIds.clear();
     for (std::uint32_t id : ids)
-        mHiddenIds.set(id, true);
+        hiddenIds.set(id, true);
     mAttributes = ids.empty() ? mAttributes & ~kAttrHiddenIds : mAttributes | kAttrHiddenIds;
 }
 

@@ -159,24 +159,28 @@ LiveComponent* LiveObject::nextComponentFor(std::uint32_t id, LiveComponent* aft
 
 LiveComponent* LiveObject::firstComponentFor(std::uint32_t id) {
     if (mComponents.empty()) return nullptr;
-    checkCaches();
-    if (LiveComponent** cached = mRoutes.find(id)) return *cached;
+    SparseArray<LiveComponent*>& routes = checkCaches().routes;
+    if (LiveComponent** cached = routes.find(id)) return *cached;
     LiveComponent* found = nextComponentFor(id, nullptr);
-    if (mRoutes.size() >= kRouteCacheLimit) mRoutes.clear();
-    mRoutes.set(id, found);
+    if (routes.size() >= kRouteCacheLimit) routes.clear();
+    routes.set(id, found);
     return found;
 }
 
-void LiveObject::checkCaches() {
-    std::uint32_t epoch = LivePropertyManager::getEpoch();
-    if (epoch == mCacheEpoch) return;
-    dropCaches();
-    mCacheEpoch = epoch;
+LiveObject::LookupCaches& LiveObject::checkCaches() {
+    if (!mCaches) mCaches = std::make_unique<LookupCaches>();
+    const std::uint32_t epoch = LivePropertyManager::getEpoch();
+    if (epoch != mCaches->epoch) {
+        dropCaches();
+        mCaches->epoch = epoch;
+    }
+    return *mCaches;
 }
 
 void LiveObject::dropCaches() {
-    mRoutes.clear();
-    mNames.clear();
+    if (!mCaches) return;
+    mCaches->routes.clear();
+    mCaches->names.clear();
 }
 
 // ---- Stored members ----

@@ -169,11 +169,13 @@ protected:
 
 private:
     class AutostoreLink;
+    struct LookupCaches;
 
     // Routing helpers.
     LiveComponent* firstComponentFor(std::uint32_t id);
     LiveComponent* nextComponentFor(std::uint32_t id, LiveComponent* after) const;
-    void checkCaches();
+    // The caches, made on first use and emptied when the property tables changed.
+    LookupCaches& checkCaches();
     void dropCaches();
     MemberStore& members();
     std::uint32_t ownFlags(std::uint32_t id) const;
@@ -183,14 +185,19 @@ private:
 
     String mClassName;
     std::vector<LiveComponent*> mComponents; // attachment order; each holds a reference
-    SparseArray<LiveComponent*> mRoutes;     // id -> first answering component (or null)
-    THashTable<std::uint32_t> mNames;        // declared name -> id (or kNoID)
-    std::uint32_t mCacheEpoch = 0;
+    std::unique_ptr<LookupCaches> mCaches;   // only objects that look members up keep them
     std::unique_ptr<MemberStore> mMembers;
     std::unique_ptr<AutostoreLink> mAutostore;
     int mObjectID = 0;
     bool mDying = false;
     bool mDeleteSent = false;
+};
+
+// Routes and declared names found before, valid for one epoch of the property tables.
+struct LiveObject::LookupCaches {
+    SparseArray<LiveComponent*> routes; // id -> first answering component (or null)
+    THashTable<std::uint32_t> names;    // declared name -> id (or kNoID)
+    std::uint32_t epoch = 0;
 };
 
 } // namespace QvCore

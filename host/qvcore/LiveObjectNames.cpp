@@ -44,11 +44,11 @@ std::uint32_t LiveObject::declaredID(const String& name) {
 int LiveObject::findID(const String& name, std::uint32_t& id) {
     // Declared names: components (last attached first), then the own table; cached per object.
     if (!mComponents.empty() || getPropertyManager()) {
-        checkCaches();
+        THashTable<std::uint32_t>& names = checkCaches().names;
         std::uint32_t cached = kNoID;
-        if (!mNames.find(name, cached)) {
+        if (!names.find(name, cached)) {
             cached = declaredID(name);
-            if (mNames.length() < kNameCacheLimit) mNames.set(name, cached);
+            if (names.length() < kNameCacheLimit) names.set(name, cached);
         }
         if (cached != kNoID) {
             id = cached;

@@ -36,7 +36,8 @@ public:
     // The entry of id, created with a default T when absent.
     T& operator[](std::uint32_t id) {
         if (T* value = find(id)) return *value;
-        if ((mCount + 1) * 2 > static_cast<int>(mSlots.size())) grow();
+        // Filled up to three quarters: most objects hold a handful of entries.
+        if ((mCount + 1) * 4 > static_cast<int>(mSlots.size()) * 3) grow();
         std::size_t i = slotOf(id);
         while (mSlots[i].used)
             i = (i + 1) & mMask;
@@ -101,7 +102,7 @@ private:
 
     void grow() {
         std::vector<Slot> old = std::move(mSlots);
-        mSlots.assign(old.empty() ? 8 : old.size() * 2, Slot{});
+        mSlots.assign(old.empty() ? 4 : old.size() * 2, Slot{});
         mMask = mSlots.size() - 1;
         mShift = 32;
         for (std::size_t n = mSlots.size(); n > 1; n >>= 1)
