@@ -34,13 +34,14 @@ constexpr std::uint32_t kEnumerationMask =
 QvCore::LiveArray* indexedArray(QvCore::LiveObject& object, const QvCore::String& name,
                                 std::uint32_t& index) {
     auto* array = static_cast<QvCore::LiveArray*>(object.getAs(QvCore::LiveArray::kCollectionID));
-    const std::string digits = name.toUTF8();
-    if (!array || digits.empty() || digits.size() > 10 || (digits[0] == '0' && digits.size() > 1))
+    // Read on every member access: only arrays look at the name, without converting it.
+    const std::u16string& digits = name.u16();
+    if (!array || digits.empty() || digits.size() > 10 || (digits[0] == u'0' && digits.size() > 1))
         return nullptr;
     std::uint64_t value = 0;
-    for (char digit : digits) {
-        if (digit < '0' || digit > '9') return nullptr;
-        value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+    for (char16_t digit : digits) {
+        if (digit < u'0' || digit > u'9') return nullptr;
+        value = value * 10 + static_cast<std::uint64_t>(digit - u'0');
     }
     if (value >= 0xFFFFFFFFu) return nullptr; // not an array index in the script's sense
     index = static_cast<std::uint32_t>(value);
