@@ -1,6 +1,7 @@
 // KeyframeThemeEditor.cpp: key values and their evaluation at a brightness.
 #include "moxui/ui/KeyframeThemeEditor.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace moxui::ui {
@@ -13,48 +14,63 @@ KeyValue mix(const KeyValue& a, const KeyValue& b, float t) {
                     a.flag);
 }
 
-KeyValue evaluate(const std::map<float, KeyValue>& keys, float brightness) {
-    auto upper = keys.lower_bound(brightness);
-    if (upper == keys.begin()) return upper->second;
-    if (upper == keys.end()) return std::prev(upper)->second;
-    if (upper->first == brightness) return upper->second;
+// keys: ascending and not empty.
+template <typename Keys> KeyValue evaluate(const Keys& keys, float brightness) {
+    auto upper = std::lower_bound(keys.begin(), keys.end(), brightness,
+                                  [](const auto& key, float at) { return key.key < at; });
+    if (upper == keys.begin()) return upper->value;
+    if (upper == keys.end()) return std::prev(upper)->value;
+    if (upper->key == brightness) return upper->value;
     auto lower = std::prev(upper);
-    return mix(lower->second, upper->second,
-               (brightness - lower->first) / (upper->first - lower->first));
+    return mix(lower->value, upper->value, (brightness - lower->key) / (upper->key - lower->key));
 }
+
+// Room for the usual block of key values, so that filling it allocates once.
+constexpr std::size_t kUsualKeysPerId = 4;
 
 } // namespace
 
+KeyframeThemeEditor::KeyframeThemeEditor(int capacity, int version)
+    : mCapacity(capacity), mVersion(version) {
+    if (capacity > 0) mIds.reserve(static_cast<std::size_t>(capacity));
+}
+
 void KeyframeThemeEditor::ClearColorKeyValue(unsigned id) {
-    mKeys.erase(id);
+    // The evaluated colour holds until the next SetBrightness.
+    if (id < mIds.size()) mIds[id].keys.clear();
 }
 
 void KeyframeThemeEditor::SetColorKeyValue(unsigned id, float key, const KeyValue& value) {
     eraseExplicitColor(id);
-    mKeys[id].insert_or_assign(key, value);
+    if (id >= mIds.size()) mIds.resize(std::size_t(id) + 1);
+    std::vector<Key>& keys = mIds[id].keys;
+    if (keys.empty()) keys.reserve(kUsualKeysPerId);
+    auto at = std::lower_bound(keys.begin(), keys.end(), key,
+                               [](const Key& existing, float k) { return existing.key < k; });
+    if (at != keys.end() && at->key == key)
+        at->value = value;
+    else
+        keys.insert(at, Key{key, value});
 }
 
 void KeyframeThemeEditor::SetColor(unsigned id, const ColorRGBA& color) {
-    mKeys.erase(id);
-    mEvaluated.erase(id);
+    if (id < mIds.size()) mIds[id] = IdKeys();
     Theme::SetColor(id, color);
 }
 
 ColorRGBA KeyframeThemeEditor::GetColor(unsigned id) const {
-    if (!hasExplicitColor(id)) {
-        auto it = mEvaluated.find(id);
-        if (it != mEvaluated.end()) return it->second;
-    }
+    if (!hasExplicitColor(id) && id < mIds.size() && mIds[id].hasEvaluated)
+        return mIds[id].evaluated;
     return Theme::GetColor(id);
 }
 
 void KeyframeThemeEditor::SetBrightness(float brightness) {
     Theme::SetBrightness(brightness);
-    mEvaluated.clear();
-    for (const auto& [id, keys] : mKeys) {
-        if (keys.empty()) continue;
-        const KeyValue v = evaluate(keys, GetBrightness());
-        mEvaluated[id] = HsvToRgb(v.hue, v.c2, v.c3, v.alpha);
+    for (IdKeys& record : mIds) {
+        record.hasEvaluated = !record.keys.empty();
+        if (!record.hasEvaluated) continue;
+        const KeyValue v = evaluate(record.keys, GetBrightness());
+        record.evaluated = HsvToRgb(v.hue, v.c2, v.c3, v.alpha);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "moxui/ui/Theme.h"
 
 #include <cstdint>
-#include <map>
+#include <vector>
 
 namespace moxui::ui {
 
@@ -23,8 +23,9 @@ struct KeyValue {
 
 class KeyframeThemeEditor : public Theme {
 public:
-    // The two numbers are kept (GetCapacity, GetVersion); they change nothing.
-    KeyframeThemeEditor(int capacity, int version) : mCapacity(capacity), mVersion(version) {}
+    // The two numbers are kept (GetCapacity, GetVersion); they change nothing, except that the
+    // table of ids gets room for that many up front.
+    KeyframeThemeEditor(int capacity, int version);
 
     int GetCapacity() const { return mCapacity; }
     int GetVersion() const { return mVersion; }
@@ -44,10 +45,24 @@ public:
     static ColorRGBA HsvToRgb(float hue, float saturation, float value, float alpha);
 
 private:
+    struct Key {
+        float key;
+        KeyValue value;
+    };
+    // An id's key values in ascending key order (a handful each), and its colour as evaluated
+    // by the last SetBrightness.
+    struct IdKeys {
+        std::vector<Key> keys;
+        ColorRGBA evaluated;
+        bool hasEvaluated = false;
+    };
+
     int mCapacity;
     int mVersion;
-    std::map<unsigned, std::map<float, KeyValue>> mKeys;
-    std::map<unsigned, ColorRGBA> mEvaluated;
+    // Indexed by id: ids with key values are the theme's own small numbers (colours of higher
+    // ids come through SetColor, which never grows the table), and the toolkit gives a few
+    // hundred of them key values at start-up, so a look-up must cost next to nothing.
+    std::vector<IdKeys> mIds;
 };
 
 } // namespace moxui::ui

@@ -42,6 +42,29 @@ TEST_F(ThemeTest, KeyValuesAreEvaluatedAtTheBrightness) {
     expectColor(editor->GetColor(277), 0.15f, 0.15f, 0.15f, 1);
 }
 
+TEST_F(ThemeTest, KeysGivenInAnyOrderEvaluateInKeyOrder) {
+    // Keys of one grey arrive scrambled, one of them twice (the later value holds); the id lies
+    // beyond the capacity given to the editor.
+    KeyframeThemeEditor editor(4, 3);
+    const unsigned id = 1000;
+    editor.SetColorKeyValue(id, 0.5f, KeyValue(0, 0, 0.9f, 1));
+    editor.SetColorKeyValue(id, 1.0f, KeyValue(0, 0, 0.8f, 1));
+    editor.SetColorKeyValue(id, 0.0f, KeyValue(0, 0, 0.2f, 1));
+    editor.SetColorKeyValue(id, 0.25f, KeyValue(0, 0, 0.3f, 1));
+    editor.SetColorKeyValue(id, 0.5f, KeyValue(0, 0, 0.5f, 1));
+    struct Case {
+        float brightness;
+        float grey;
+    };
+    const Case kCases[] = {{0, 0.2f},    {0.125f, 0.25f}, {0.25f, 0.3f}, {0.375f, 0.4f},
+                           {0.5f, 0.5f}, {0.75f, 0.65f},  {1, 0.8f}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.brightness);
+        editor.SetBrightness(c.brightness);
+        expectColor(editor.GetColor(id), c.grey, c.grey, c.grey, 1);
+    }
+}
+
 TEST_F(ThemeTest, ExplicitColoursAndKeysReplaceEachOther) {
     KeyframeThemeEditor editor(385, 3);
     editor.SetColorKeyValue(304, 1.0f, KeyValue(0, 0, 0.92f, 1));
