@@ -1,7 +1,6 @@
 // KeyframeThemeEditor.cpp: key values and their evaluation at a brightness.
 #include "moxui/ui/KeyframeThemeEditor.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace moxui::ui {
@@ -14,14 +13,20 @@ KeyValue mix(const KeyValue& a, const KeyValue& b, float t) {
                     a.flag);
 }
 
-// keys: ascending and not empty.
+// keys: not empty, in the order given. The nearest key at or above the brightness and the
+// nearest below it are found in one pass over the handful of keys.
 template <typename Keys> KeyValue evaluate(const Keys& keys, float brightness) {
-    auto upper = std::lower_bound(keys.begin(), keys.end(), brightness,
-                                  [](const auto& key, float at) { return key.key < at; });
-    if (upper == keys.begin()) return upper->value;
-    if (upper == keys.end()) return std::prev(upper)->value;
-    if (upper->key == brightness) return upper->value;
-    auto lower = std::prev(upper);
+    const typename Keys::value_type* lower = nullptr;
+    const typename Keys::value_type* upper = nullptr;
+    for (const auto& key : keys) {
+        if (key.key < brightness) {
+            if (!lower || lower->key < key.key) lower = &key;
+        } else if (!upper || key.key < upper->key) {
+            upper = &key;
+        }
+    }
+    if (!upper) return lower->value;
+    if (!lower || upper->key == brightness) return upper->value;
     return mix(lower->value, upper->value, (brightness - lower->key) / (upper->key - lower->key));
 }
 
@@ -45,12 +50,12 @@ void KeyframeThemeEditor::SetColorKeyValue(unsigned id, float key, const KeyValu
     if (id >= mIds.size()) mIds.resize(std::size_t(id) + 1);
     std::vector<Key>& keys = mIds[id].keys;
     if (keys.empty()) keys.reserve(kUsualKeysPerId);
-    auto at = std::lower_bound(keys.begin(), keys.end(), key,
-                               [](const Key& existing, float k) { return existing.key < k; });
-    if (at != keys.end() && at->key == key)
-        at->value = value;
-    else
-        keys.insert(at, Key{key, value});
+    for (Key& existing : keys)
+        if (existing.key == key) {
+            existing.value = value;
+            return;
+        }
+    keys.push_back(Key{key, value});
 }
 
 void KeyframeThemeEditor::SetColor(unsigned id, const ColorRGBA& color) {

@@ -49,8 +49,8 @@ private:
         float key;
         KeyValue value;
     };
-    // An id's key values in ascending key order (a handful each), and its colour as evaluated
-    // by the last SetBrightness.
+    // An id's key values in the order given (a handful each, no key twice), and its colour as
+    // evaluated by the last SetBrightness.
     struct IdKeys {
         std::vector<Key> keys;
         ColorRGBA evaluated;
