@@ -33,11 +33,12 @@ constexpr std::uint32_t kEnumerationMask =
 // indexes), or null.
 QvCore::LiveArray* indexedArray(QvCore::LiveObject& object, const QvCore::String& name,
                                 std::uint32_t& index) {
-    auto* array = static_cast<QvCore::LiveArray*>(object.getAs(QvCore::LiveArray::kCollectionID));
-    // Read on every member access: only arrays look at the name, without converting it.
+    // Read on every member access: a name that is no index costs one look at its first
+    // character, and only arrays look further.
     const std::u16string& digits = name.u16();
-    if (!array || digits.empty() || digits.size() > 10 || (digits[0] == u'0' && digits.size() > 1))
-        return nullptr;
+    if (digits.empty() || digits[0] < u'0' || digits[0] > u'9') return nullptr; // most names
+    auto* array = static_cast<QvCore::LiveArray*>(object.getAs(QvCore::LiveArray::kCollectionID));
+    if (!array || digits.size() > 10 || (digits[0] == u'0' && digits.size() > 1)) return nullptr;
     std::uint64_t value = 0;
     for (char16_t digit : digits) {
         if (digit < u'0' || digit > u'9') return nullptr;
@@ -63,12 +64,14 @@ HostObjects::~HostObjects() {
 
 void HostObjects::install(duk_context* ctx) {
     // No prototype: traps a script adds to Object.prototype must not reach our proxies.
+    // The engine passes each trap its arguments in full; taking them as they come spares it
+    // fitting the stack to a count on every call.
     duk_push_bare_object(ctx);
-    putFunction(ctx, -1, "get", &trapGet, 3);
-    putFunction(ctx, -1, "set", &trapSet, 4);
-    putFunction(ctx, -1, "has", &trapHas, 2);
-    putFunction(ctx, -1, "deleteProperty", &trapDelete, 2);
-    putFunction(ctx, -1, "ownKeys", &trapOwnKeys, 1);
+    putFunction(ctx, -1, "get", &trapGet, DUK_VARARGS);
+    putFunction(ctx, -1, "set", &trapSet, DUK_VARARGS);
+    putFunction(ctx, -1, "has", &trapHas, DUK_VARARGS);
+    putFunction(ctx, -1, "deleteProperty", &trapDelete, DUK_VARARGS);
+    putFunction(ctx, -1, "ownKeys", &trapOwnKeys, DUK_VARARGS);
     mHandlerSlot = mState.pin(ctx, -1);
     duk_pop(ctx);
 
@@ -112,10 +115,15 @@ void HostObjects::forgetFreed(void* pointer) {
             return;
         }
     }
-    if (!mKeyNames.empty()) mKeyNames.erase(pointer);
+    if (mKeyNames.empty()) return;
+    if (pointer == mLastKey) {
+        mLastKey = nullptr;
+        mLastKeyName = nullptr;
+    }
+    mKeyNames.erase(pointer);
 }
 
-void HostObjects::releasePending() {
+void HostObjects::releaseEachPending() {
     while (!mPendingObjects.empty() || !mPendingForeign.empty()) {
         std::vector<QvCore::LiveObject*> objects;
         std::vector<QvCore::ScriptObject*> foreign;
@@ -129,8 +137,9 @@ void HostObjects::releasePending() {
 }
 
 HostRecord* HostObjects::recordAt(duk_context* ctx, duk_idx_t idx) {
-    if (!duk_is_object(ctx, idx)) return nullptr;
+    // Records are known by objects only, so a string's or buffer's pointer finds none.
     void* pointer = duk_get_heapptr(ctx, idx);
+    if (!pointer) return nullptr;
     if (mLastRecord && (pointer == mLastRecord->heapObject || pointer == mLastRecord->proxy))
         return mLastRecord;
     auto found = mByHeapObject.find(pointer);
@@ -140,10 +149,15 @@ HostRecord* HostObjects::recordAt(duk_context* ctx, duk_idx_t idx) {
 
 const QvCore::String& HostObjects::keyName(duk_context* ctx, duk_idx_t idx, QvCore::String& spare) {
     void* key = duk_get_heapptr(ctx, idx);
+    if (key == mLastKey) return *mLastKeyName;
     auto found = mKeyNames.find(key);
-    if (found != mKeyNames.end()) return found->second;
-    if (mKeyNames.size() >= kKeyNameLimit) return spare = ScriptText::get(ctx, idx);
-    return mKeyNames.emplace(key, ScriptText::get(ctx, idx)).first->second;
+    if (found == mKeyNames.end()) {
+        if (mKeyNames.size() >= kKeyNameLimit) return spare = ScriptText::get(ctx, idx);
+        found = mKeyNames.emplace(key, ScriptText::get(ctx, idx)).first;
+    }
+    mLastKey = key;
+    mLastKeyName = &found->second;
+    return found->second;
 }
 
 HostRecord* HostObjects::requireRecord(duk_context* ctx, duk_idx_t idx) {
@@ -191,6 +205,8 @@ void HostObjects::releaseAll() {
     mByHeapObject.clear();
     mLastRecord = nullptr;
     mKeyNames.clear();
+    mLastKey = nullptr;
+    mLastKeyName = nullptr;
 }
 
 // ---- Live objects ----
@@ -401,11 +417,14 @@ duk_ret_t HostObjects::callMethod(duk_context* ctx) {
     duk_push_current_function(ctx);
     const std::uint32_t id = self.mMethodIDs.at(duk_get_heapptr(ctx, -1));
     QvCore::Variant keep(object);
-    QvCore::Array args = ValueBridge::getArguments(ctx, state, 0, count);
+    QvCore::Array args = std::move(self.mSpareArguments);
+    ValueBridge::appendArguments(ctx, state, 0, count, args);
     QvCore::Variant result;
     QvCore::Error error;
     int code =
         ScriptErrors::runtimeCall(ctx, [&] { return object->call(id, args, result, &error); });
+    args.clear();
+    self.mSpareArguments = std::move(args);
     if (code != 0) {
         QvCore::String name;
         object->getNameForID(id, name, 0);
