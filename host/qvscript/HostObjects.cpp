@@ -279,13 +279,17 @@ duk_ret_t HostObjects::trapGet(duk_context* ctx) {
     HostRecord* record = self.requireRecord(ctx, 0);
     // What instances inherit (toString) serves invalidated objects too.
     QvCore::LiveObject* object = self.resolve(ctx, *record, Validity::Any);
-    if (duk_is_symbol(ctx, 1)) {
-        self.pushFallback(ctx, *record, 1);
-        return 1;
+    // The key read last is a name (no symbol, no number) whose text is at hand.
+    const QvCore::String* lastName = self.lastKeyName(duk_get_heapptr(ctx, 1));
+    if (!lastName) {
+        if (duk_is_symbol(ctx, 1)) {
+            self.pushFallback(ctx, *record, 1);
+            return 1;
+        }
+        if (duk_is_number(ctx, 1)) duk_to_string(ctx, 1); // an index comes as a number
     }
-    if (duk_is_number(ctx, 1)) duk_to_string(ctx, 1); // an index comes as a number
     QvCore::String spare;
-    const QvCore::String& name = self.keyName(ctx, 1, spare);
+    const QvCore::String& name = lastName ? *lastName : self.keyName(ctx, 1, spare);
     std::uint32_t index = 0;
     if (QvCore::LiveArray* array = indexedArray(*object, name, index)) {
         requireValid(ctx, *object);

@@ -102,6 +102,10 @@ private:
     // The name of the key string at idx: kept per string while the heap holds it, else
     // converted into spare.
     const QvCore::String& keyName(duk_context* ctx, duk_idx_t idx, QvCore::String& spare);
+    // The name keyName gave last, when key is that same string; else null.
+    const QvCore::String* lastKeyName(void* key) const {
+        return key && key == mLastKey ? mLastKeyName : nullptr;
+    }
     HostRecord* requireRecord(duk_context* ctx, duk_idx_t idx);
     enum class Validity { Required, Any };
     // The live object a record stands for; throws when it is gone or (unless Any) invalid.
