@@ -49,6 +49,13 @@ QvCore::LiveArray* indexedArray(QvCore::LiveObject& object, const QvCore::String
     return array;
 }
 
+// What holds the object of a member access while the live object runs it: an instance is held
+// by its record, whose proxy the call has on its stack; a class's factory only by its registry,
+// which the call may change.
+QvCore::Variant holdDuringAccess(const HostRecord& record, QvCore::LiveObject* object) {
+    return record.kind == HostRecord::Kind::Class ? QvCore::Variant(object) : QvCore::Variant();
+}
+
 void putFunction(duk_context* ctx, duk_idx_t object, const char* name, duk_c_function function,
                  duk_idx_t argumentCount) {
     object = duk_normalize_index(ctx, object);
@@ -293,7 +300,7 @@ duk_ret_t HostObjects::trapGet(duk_context* ctx) {
     std::uint32_t index = 0;
     if (QvCore::LiveArray* array = indexedArray(*object, name, index)) {
         requireValid(ctx, *object);
-        QvCore::Variant keep(object);
+        const QvCore::Variant keep = holdDuringAccess(*record, object);
         QvCore::Variant value;
         QvCore::Error error;
         int code =
@@ -312,7 +319,7 @@ duk_ret_t HostObjects::trapGet(duk_context* ctx) {
         self.pushMethod(ctx, id);
         return 1;
     }
-    QvCore::Variant keep(object);
+    const QvCore::Variant keep = holdDuringAccess(*record, object);
     QvCore::Variant value;
     QvCore::Error error;
     int code = ScriptErrors::runtimeCall(ctx, [&] { return object->get(id, value, &error); });
@@ -420,7 +427,7 @@ duk_ret_t HostObjects::callMethod(duk_context* ctx) {
     QvCore::LiveObject* object = self.resolve(ctx, *record);
     duk_push_current_function(ctx);
     const std::uint32_t id = self.mMethodIDs.at(duk_get_heapptr(ctx, -1));
-    QvCore::Variant keep(object);
+    const QvCore::Variant keep = holdDuringAccess(*record, object);
     QvCore::Array args = std::move(self.mSpareArguments);
     ValueBridge::appendArguments(ctx, state, 0, count, args);
     QvCore::Variant result;
