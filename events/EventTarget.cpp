@@ -364,7 +364,9 @@ int EventTarget::dispatchThroughPath(EventObject& event, QvCore::LiveObject& tar
     buildPath(path, event, target, *targetComponent);
     if (path.isEmpty()) return 0;
 
-    const QvCore::Array args{QvCore::Variant(static_cast<QvCore::LiveObject*>(&event))};
+    QvCore::Array args; // the event, moved in: a list from braces would copy it
+    args.reserve(1);
+    args.append(QvCore::Variant(static_cast<QvCore::LiveObject*>(&event)));
     if (event.capturesEvent())
         runPhase(path, event, args, target, EventObject::kCapturingPhase, false);
     path.purgeLists(); // step 3
