@@ -22,6 +22,15 @@ void EventHandlerData::setHandler(const QvCore::Variant& handler) {
     if (QvScript::Engine* engine = mHandler.getVarnexEngine()) listenTo(*engine);
 }
 
+QvScript::Engine* EventHandlerData::findEngine() const {
+    const std::uint64_t generation = QvScript::Engine::getRegistryGeneration();
+    if (generation != mEngineGeneration) {
+        mEngine = QvScript::Engine::findEngine(mEngineName);
+        mEngineGeneration = generation;
+    }
+    return mEngine;
+}
+
 bool EventHandlerData::matches(const QvCore::String& type, const QvCore::Variant& handler,
                                const QvCore::String& engineName, bool capture) const {
     if (capture != mCapture || type != mType || engineName != mEngineName) return false;

@@ -37,6 +37,8 @@ public:
     // isScriptFunction of the handler, kept from when it was set: dispatch asks per call.
     bool hasScriptFunction() const { return mScriptFunction; }
     const QvCore::String& getEngineName() const { return mEngineName; }
+    // Engine::findEngine of the engine name, remembered while the registry stays the same.
+    QvScript::Engine* findEngine() const;
     bool isCapture() const { return mCapture; }
 
     // The duplicate test: same type, capture flag and engine, and the same handler: the same
@@ -53,6 +55,8 @@ private:
     QvCore::String mEngineName;
     bool mCapture;
     bool mScriptFunction = false;
+    mutable QvScript::Engine* mEngine = nullptr;
+    mutable std::uint64_t mEngineGeneration = 0; // no registry has this one
 };
 
 // 'evGF': asks a node for the handler of a listener that was added without one. The node

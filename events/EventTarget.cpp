@@ -4,6 +4,7 @@
 
 #include "events/EventHandlerData.h"
 #include "events/EventObject.h"
+#include "events/InlineList.h"
 #include "model/PropertyFlags.h"
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
@@ -214,17 +215,18 @@ struct PathNode {
     EventListenerList* list;
 };
 
-// Deep trees are rare: room for a usual path is taken at once.
+// Deep trees are rare: a usual path takes no allocation.
 constexpr std::size_t kUsualPathLength = 16;
 
 class EventPath {
 public:
-    EventPath() { mNodes.reserve(kUsualPathLength); }
+    EventPath() = default;
     EventPath(const EventPath&) = delete;
     EventPath& operator=(const EventPath&) = delete;
     // Step 6, also when an exception passes: references dropped, lists unmarked.
     ~EventPath() {
-        for (PathNode& entry : mNodes) {
+        for (std::size_t i = 0; i < mNodes.size(); ++i) {
+            PathNode& entry = mNodes[i];
             --entry.list->depth;
             entry.component->release();
             entry.node->release();
@@ -232,25 +234,26 @@ public:
     }
 
     void append(QvCore::LiveObject& node, EventTarget& component, EventListenerList& list) {
-        mNodes.push_back({&node, &component, &list}); // first: it is all that can throw
+        mNodes.append({&node, &component, &list}); // first: it is all that can throw
         node.addRef();
         component.addRef();
         ++list.depth;
     }
-    bool isEmpty() const { return mNodes.empty(); }
+    bool isEmpty() const { return mNodes.isEmpty(); }
     int size() const { return static_cast<int>(mNodes.size()); }
     const PathNode& operator[](int index) const { return mNodes[static_cast<std::size_t>(index)]; }
     // Step 3: listeners added during the capture phase take part from here on.
     void purgeLists() {
-        for (PathNode& entry : mNodes) {
-            --entry.list->depth;
-            EventTarget::purgeList(*entry.list);
-            ++entry.list->depth;
+        for (std::size_t i = 0; i < mNodes.size(); ++i) {
+            EventListenerList& list = *mNodes[i].list;
+            --list.depth;
+            EventTarget::purgeList(list);
+            ++list.depth;
         }
     }
 
 private:
-    std::vector<PathNode> mNodes;
+    InlineList<PathNode, kUsualPathLength> mNodes;
 };
 
 // Step 1: the target, then each parent read through the target component's parent property,
@@ -260,11 +263,10 @@ void buildPath(EventPath& path, EventObject& event, QvCore::LiveObject& target,
                const EventTarget& targetComponent) {
     const std::uint32_t parentID = targetComponent.getParentPropertyID();
     const bool wholePath = event.capturesEvent() || event.bubbles();
-    std::vector<const QvCore::LiveObject*> visited;
-    visited.reserve(kUsualPathLength);
+    InlineList<const QvCore::LiveObject*, kUsualPathLength> visited;
     QvCore::Variant current(&target);
     while (QvCore::LiveObject* node = current.getLiveObject()) {
-        visited.push_back(node);
+        visited.append(node);
         EventTarget* component = EventTarget::getEventTargetComponent(*node);
         if (component)
             if (EventListenerList* list = component->findList(event.getType()))
@@ -276,9 +278,7 @@ void buildPath(EventPath& path, EventObject& event, QvCore::LiveObject& target,
                                        : QvCore::kErrNotHandled;
         if (code != 0) break;
         QvCore::LiveObject* next = parent.getLiveObject();
-        for (const QvCore::LiveObject* seen : visited)
-            if (seen == next) next = nullptr;
-        if (!next) break;
+        if (!next || visited.contains(next)) break;
         current = std::move(parent);
     }
 }
@@ -294,34 +294,45 @@ int runListeners(const PathNode& entry, const QvCore::Array& args, bool capture,
     for (std::size_t i = 0; i < records.size(); ++i) {
         EventHandlerData& record = *records[i];
         if (record.isCapture() != capture || record.getState() != EventHandlerData::kLive) continue;
-        QvScript::Engine* engine = QvScript::Engine::findEngine(record.getEngineName());
+        QvScript::Engine* engine = record.findEngine();
         if (!engine) continue;
-        const QvCore::Variant handler = record.getHandler(); // the call may change the record
+        // Engine::call takes what it needs of the function before any script runs, so the
+        // record's own handler is passed although the listener may change it.
+        const QvCore::Variant& handler = record.getHandler();
         if (handler.isUndefined()) {
             EventMessage message(record.getType(), handler, engine);
             if (entry.node->notify(message)) entry.list->setHandler(record, message.getHandler());
             continue;
         }
         if (handler.isNull()) continue;
-        QvCore::Error error;
         QvCore::Variant result;
+        lastError.clear(); // it tells of the last listener that ran
         if (record.hasScriptFunction())
-            code = engine->call(handler, thisNode, args, result, &error);
+            code = engine->call(handler, thisNode, args, result, &lastError);
         else
-            code = engine->evaluate(handler.toString(), thisNode, result, &error);
-        lastError = std::move(error);
+            code = engine->evaluate(handler.toString(), thisNode, result, &lastError);
     }
     return code;
 }
 
-// Runs one phase over the path in the given direction, skipping the target.
+// Whether a phase would run any listener of the node (those of the other phase and those not
+// yet live do not run).
+bool hasListenersFor(const PathNode& entry, bool capture) {
+    for (const auto& record : entry.list->records)
+        if (record->isCapture() == capture && record->getState() == EventHandlerData::kLive)
+            return true;
+    return false;
+}
+
+// Runs one phase over the path in the given direction, skipping the target and the nodes
+// without listeners for it (nothing could see the event at them).
 void runPhase(const EventPath& path, EventObject& event, const QvCore::Array& args,
               QvCore::LiveObject& target, EventObject::Phase phase, bool outward) {
     const bool capture = phase == EventObject::kCapturingPhase;
     const int count = path.size();
     for (int step = 0; step < count && !event.isStopped(); ++step) {
         const PathNode& entry = path[outward ? step : count - 1 - step];
-        if (entry.node == &target) continue;
+        if (entry.node == &target || !hasListenersFor(entry, capture)) continue;
         event.setPhase(phase);
         event.setCurrentTarget(entry.node);
         QvCore::Error ignored; // errors outside the target phase do not stop the dispatch
@@ -353,7 +364,9 @@ int EventTarget::dispatchThroughPath(EventObject& event, QvCore::LiveObject& tar
     buildPath(path, event, target, *targetComponent);
     if (path.isEmpty()) return 0;
 
-    const QvCore::Array args{QvCore::Variant(static_cast<QvCore::LiveObject*>(&event))};
+    QvCore::Array args; // the event, moved in: a list from braces would copy it
+    args.reserve(1);
+    args.append(QvCore::Variant(static_cast<QvCore::LiveObject*>(&event)));
     if (event.capturesEvent())
         runPhase(path, event, args, target, EventObject::kCapturingPhase, false);
     path.purgeLists(); // step 3

@@ -14,6 +14,7 @@ namespace QvScript {
 namespace {
 
 Engine* gFirstEngine = nullptr;
+std::uint64_t gRegistryGeneration = 1;
 
 constexpr const char* kShutDown = "the script engine has shut down";
 constexpr const char* kHostFunctionKey = DUK_HIDDEN_SYMBOL("qvHostFunction");
@@ -53,6 +54,7 @@ Engine::Engine(const QvCore::String& name, std::size_t memoryLimit) : mName(name
     while (*last)
         last = &(*last)->mNext;
     *last = this;
+    ++gRegistryGeneration;
 }
 
 Engine::~Engine() {
@@ -64,6 +66,7 @@ void Engine::unlink() {
     for (Engine** link = &gFirstEngine; *link; link = &(*link)->mNext) {
         if (*link == this) {
             *link = mNext;
+            ++gRegistryGeneration;
             return;
         }
     }
@@ -74,6 +77,10 @@ Engine* Engine::findEngine(const QvCore::String& name) {
     for (Engine* engine = gFirstEngine; engine; engine = engine->mNext)
         if (engine->mState && engine->mName == name) return engine;
     return nullptr;
+}
+
+std::uint64_t Engine::getRegistryGeneration() {
+    return gRegistryGeneration;
 }
 
 void Engine::invalidateClassAll(const QvCore::String& className) {
@@ -92,6 +99,7 @@ void Engine::shutdown() {
     broadcast(kMsgShutdown);
     mState->close();
     mState.reset();
+    ++gRegistryGeneration;
 }
 
 // ---- Running scripts ----
@@ -145,7 +153,9 @@ int Engine::call(const QvCore::Variant& function, const QvCore::Variant& thisObj
     EngineState& state = *mState;
     auto* handle = dynamic_cast<ScriptHandle*>(object);
     if (!handle || handle->getState() != &state) {
-        // A function of another engine or of C++ runs where it belongs.
+        // A function of another engine or of C++ runs where it belongs, held while it runs:
+        // the caller's value may be dropped by what the function does.
+        const QvCore::Variant keep(function);
         int code = object->call(thisObject, args, result, error);
         mLastFailure = ScriptFailure();
         mLastFailure.code = code;

@@ -53,6 +53,9 @@ public:
     // The live engine of that name (the first made, when several share it); null for "" and for
     // a name no live engine has.
     static Engine* findEngine(const QvCore::String& name);
+    // Changes whenever an engine is made, shuts down or goes away: what findEngine answered
+    // holds while this stays the same.
+    static std::uint64_t getRegistryGeneration();
     // Drops the global constructor of a class from every engine (the class was unregistered).
     static void invalidateClassAll(const QvCore::String& className);
 
@@ -72,7 +75,8 @@ public:
     int execute(const QvCore::String& text, QvCore::Error* error,
                 const QvCore::String& fileName = QvCore::String());
     // Calls a function value of this engine (or any other callable script value) with `this`
-    // and arguments; 24 when the value cannot be called.
+    // and arguments; 24 when the value cannot be called. The function value is read before
+    // any script runs: what the function does may change or drop it.
     int call(const QvCore::Variant& function, const QvCore::Variant& thisObject,
              const QvCore::Array& args, QvCore::Variant& result, QvCore::Error* error);
     // The code of the last evaluate or call (0 when it succeeded), and how it failed.

@@ -33,11 +33,12 @@ constexpr std::uint32_t kEnumerationMask =
 // indexes), or null.
 QvCore::LiveArray* indexedArray(QvCore::LiveObject& object, const QvCore::String& name,
                                 std::uint32_t& index) {
-    auto* array = static_cast<QvCore::LiveArray*>(object.getAs(QvCore::LiveArray::kCollectionID));
-    // Read on every member access: only arrays look at the name, without converting it.
+    // Read on every member access: a name that is no index costs one look at its first
+    // character, and only arrays look further.
     const std::u16string& digits = name.u16();
-    if (!array || digits.empty() || digits.size() > 10 || (digits[0] == u'0' && digits.size() > 1))
-        return nullptr;
+    if (digits.empty() || digits[0] < u'0' || digits[0] > u'9') return nullptr; // most names
+    auto* array = static_cast<QvCore::LiveArray*>(object.getAs(QvCore::LiveArray::kCollectionID));
+    if (!array || digits.size() > 10 || (digits[0] == u'0' && digits.size() > 1)) return nullptr;
     std::uint64_t value = 0;
     for (char16_t digit : digits) {
         if (digit < u'0' || digit > u'9') return nullptr;
@@ -46,6 +47,13 @@ QvCore::LiveArray* indexedArray(QvCore::LiveObject& object, const QvCore::String
     if (value >= 0xFFFFFFFFu) return nullptr; // not an array index in the script's sense
     index = static_cast<std::uint32_t>(value);
     return array;
+}
+
+// What holds the object of a member access while the live object runs it: an instance is held
+// by its record, whose proxy the call has on its stack; a class's factory only by its registry,
+// which the call may change.
+QvCore::Variant holdDuringAccess(const HostRecord& record, QvCore::LiveObject* object) {
+    return record.kind == HostRecord::Kind::Class ? QvCore::Variant(object) : QvCore::Variant();
 }
 
 void putFunction(duk_context* ctx, duk_idx_t object, const char* name, duk_c_function function,
@@ -63,12 +71,14 @@ HostObjects::~HostObjects() {
 
 void HostObjects::install(duk_context* ctx) {
     // No prototype: traps a script adds to Object.prototype must not reach our proxies.
+    // The engine passes each trap its arguments in full; taking them as they come spares it
+    // fitting the stack to a count on every call.
     duk_push_bare_object(ctx);
-    putFunction(ctx, -1, "get", &trapGet, 3);
-    putFunction(ctx, -1, "set", &trapSet, 4);
-    putFunction(ctx, -1, "has", &trapHas, 2);
-    putFunction(ctx, -1, "deleteProperty", &trapDelete, 2);
-    putFunction(ctx, -1, "ownKeys", &trapOwnKeys, 1);
+    putFunction(ctx, -1, "get", &trapGet, DUK_VARARGS);
+    putFunction(ctx, -1, "set", &trapSet, DUK_VARARGS);
+    putFunction(ctx, -1, "has", &trapHas, DUK_VARARGS);
+    putFunction(ctx, -1, "deleteProperty", &trapDelete, DUK_VARARGS);
+    putFunction(ctx, -1, "ownKeys", &trapOwnKeys, DUK_VARARGS);
     mHandlerSlot = mState.pin(ctx, -1);
     duk_pop(ctx);
 
@@ -112,10 +122,15 @@ void HostObjects::forgetFreed(void* pointer) {
             return;
         }
     }
-    if (!mKeyNames.empty()) mKeyNames.erase(pointer);
+    if (mKeyNames.empty()) return;
+    if (pointer == mLastKey) {
+        mLastKey = nullptr;
+        mLastKeyName = nullptr;
+    }
+    mKeyNames.erase(pointer);
 }
 
-void HostObjects::releasePending() {
+void HostObjects::releaseEachPending() {
     while (!mPendingObjects.empty() || !mPendingForeign.empty()) {
         std::vector<QvCore::LiveObject*> objects;
         std::vector<QvCore::ScriptObject*> foreign;
@@ -129,8 +144,9 @@ void HostObjects::releasePending() {
 }
 
 HostRecord* HostObjects::recordAt(duk_context* ctx, duk_idx_t idx) {
-    if (!duk_is_object(ctx, idx)) return nullptr;
+    // Records are known by objects only, so a string's or buffer's pointer finds none.
     void* pointer = duk_get_heapptr(ctx, idx);
+    if (!pointer) return nullptr;
     if (mLastRecord && (pointer == mLastRecord->heapObject || pointer == mLastRecord->proxy))
         return mLastRecord;
     auto found = mByHeapObject.find(pointer);
@@ -140,10 +156,15 @@ HostRecord* HostObjects::recordAt(duk_context* ctx, duk_idx_t idx) {
 
 const QvCore::String& HostObjects::keyName(duk_context* ctx, duk_idx_t idx, QvCore::String& spare) {
     void* key = duk_get_heapptr(ctx, idx);
+    if (key == mLastKey) return *mLastKeyName;
     auto found = mKeyNames.find(key);
-    if (found != mKeyNames.end()) return found->second;
-    if (mKeyNames.size() >= kKeyNameLimit) return spare = ScriptText::get(ctx, idx);
-    return mKeyNames.emplace(key, ScriptText::get(ctx, idx)).first->second;
+    if (found == mKeyNames.end()) {
+        if (mKeyNames.size() >= kKeyNameLimit) return spare = ScriptText::get(ctx, idx);
+        found = mKeyNames.emplace(key, ScriptText::get(ctx, idx)).first;
+    }
+    mLastKey = key;
+    mLastKeyName = &found->second;
+    return found->second;
 }
 
 HostRecord* HostObjects::requireRecord(duk_context* ctx, duk_idx_t idx) {
@@ -191,6 +212,8 @@ void HostObjects::releaseAll() {
     mByHeapObject.clear();
     mLastRecord = nullptr;
     mKeyNames.clear();
+    mLastKey = nullptr;
+    mLastKeyName = nullptr;
 }
 
 // ---- Live objects ----
@@ -263,17 +286,21 @@ duk_ret_t HostObjects::trapGet(duk_context* ctx) {
     HostRecord* record = self.requireRecord(ctx, 0);
     // What instances inherit (toString) serves invalidated objects too.
     QvCore::LiveObject* object = self.resolve(ctx, *record, Validity::Any);
-    if (duk_is_symbol(ctx, 1)) {
-        self.pushFallback(ctx, *record, 1);
-        return 1;
+    // The key read last is a name (no symbol, no number) whose text is at hand.
+    const QvCore::String* lastName = self.lastKeyName(duk_get_heapptr(ctx, 1));
+    if (!lastName) {
+        if (duk_is_symbol(ctx, 1)) {
+            self.pushFallback(ctx, *record, 1);
+            return 1;
+        }
+        if (duk_is_number(ctx, 1)) duk_to_string(ctx, 1); // an index comes as a number
     }
-    if (duk_is_number(ctx, 1)) duk_to_string(ctx, 1); // an index comes as a number
     QvCore::String spare;
-    const QvCore::String& name = self.keyName(ctx, 1, spare);
+    const QvCore::String& name = lastName ? *lastName : self.keyName(ctx, 1, spare);
     std::uint32_t index = 0;
     if (QvCore::LiveArray* array = indexedArray(*object, name, index)) {
         requireValid(ctx, *object);
-        QvCore::Variant keep(object);
+        const QvCore::Variant keep = holdDuringAccess(*record, object);
         QvCore::Variant value;
         QvCore::Error error;
         int code =
@@ -292,7 +319,7 @@ duk_ret_t HostObjects::trapGet(duk_context* ctx) {
         self.pushMethod(ctx, id);
         return 1;
     }
-    QvCore::Variant keep(object);
+    const QvCore::Variant keep = holdDuringAccess(*record, object);
     QvCore::Variant value;
     QvCore::Error error;
     int code = ScriptErrors::runtimeCall(ctx, [&] { return object->get(id, value, &error); });
@@ -400,12 +427,15 @@ duk_ret_t HostObjects::callMethod(duk_context* ctx) {
     QvCore::LiveObject* object = self.resolve(ctx, *record);
     duk_push_current_function(ctx);
     const std::uint32_t id = self.mMethodIDs.at(duk_get_heapptr(ctx, -1));
-    QvCore::Variant keep(object);
-    QvCore::Array args = ValueBridge::getArguments(ctx, state, 0, count);
+    const QvCore::Variant keep = holdDuringAccess(*record, object);
+    QvCore::Array args = std::move(self.mSpareArguments);
+    ValueBridge::appendArguments(ctx, state, 0, count, args);
     QvCore::Variant result;
     QvCore::Error error;
     int code =
         ScriptErrors::runtimeCall(ctx, [&] { return object->call(id, args, result, &error); });
+    args.clear();
+    self.mSpareArguments = std::move(args);
     if (code != 0) {
         QvCore::String name;
         object->getNameForID(id, name, 0);

@@ -3,6 +3,7 @@
 
 #include "qvscript/ScriptMembers.h"
 
+#include "qvcore/Array.h"
 #include "qvcore/LiveObject.h"
 #include "qvcore/ScriptObject.h"
 #include "qvcore/String.h"
@@ -78,7 +79,9 @@ public:
     void forgetFreed(void* pointer);
     // Releases what freed records let go of since the last call. The engine calls this where no
     // Duktape allocation runs: when a protected call has returned and when a host call begins.
-    void releasePending();
+    void releasePending() {
+        if (!mPendingObjects.empty() || !mPendingForeign.empty()) releaseEachPending();
+    }
     // Deletes the members scripts added to live objects, then releases every live object and
     // foreign function held; records stay known but inert.
     void releaseAll();
@@ -94,10 +97,15 @@ private:
     static duk_ret_t callForeign(duk_context* ctx);
     static duk_ret_t liveToString(duk_context* ctx);
 
+    void releaseEachPending();
     HostRecord* recordAt(duk_context* ctx, duk_idx_t idx); // validated, or null
     // The name of the key string at idx: kept per string while the heap holds it, else
     // converted into spare.
     const QvCore::String& keyName(duk_context* ctx, duk_idx_t idx, QvCore::String& spare);
+    // The name keyName gave last, when key is that same string; else null.
+    const QvCore::String* lastKeyName(void* key) const {
+        return key && key == mLastKey ? mLastKeyName : nullptr;
+    }
     HostRecord* requireRecord(duk_context* ctx, duk_idx_t idx);
     enum class Validity { Required, Any };
     // The live object a record stands for; throws when it is gone or (unless Any) invalid.
@@ -118,6 +126,9 @@ private:
     std::unordered_map<void*, HostRecord*> mByHeapObject; // targets, proxies, wrappers
     HostRecord* mLastRecord = nullptr; // the record found last: scripts use one object in a row
     std::unordered_map<void*, QvCore::String> mKeyNames; // key string -> its name
+    // The key found last (scripts read one member in a row) and its entry in mKeyNames.
+    void* mLastKey = nullptr;
+    const QvCore::String* mLastKeyName = nullptr;
     std::unordered_map<QvCore::String, HostRecord*> mClasses;
     struct Method {
         int slot;           // the function, pinned for the engine's life
@@ -126,6 +137,9 @@ private:
     std::unordered_map<std::uint32_t, Method> mMethods;  // member id -> method function
     std::unordered_map<void*, std::uint32_t> mMethodIDs; // method function -> member id
     ScriptMembers mScriptMembers;
+    // The argument list of the last method call that returned, emptied: its room serves the
+    // next call (a call made inside a call makes its own).
+    QvCore::Array mSpareArguments;
     std::vector<QvCore::LiveObject*> mPendingObjects;
     std::vector<QvCore::ScriptObject*> mPendingForeign;
     std::size_t mCollectAt = kFirstCollection;

@@ -163,12 +163,17 @@ void ValueBridge::pushArguments(duk_context* ctx, EngineState& state, const QvCo
 
 QvCore::Array ValueBridge::getArguments(duk_context* ctx, EngineState& state, duk_idx_t first,
                                         duk_idx_t count) {
-    ItemBudget budget; // one for the whole call
     QvCore::Array args;
-    args.reserve(count);
+    appendArguments(ctx, state, first, count, args);
+    return args;
+}
+
+void ValueBridge::appendArguments(duk_context* ctx, EngineState& state, duk_idx_t first,
+                                  duk_idx_t count, QvCore::Array& args) {
+    ItemBudget budget; // one for the whole call
+    args.reserve(args.length() + count);
     for (duk_idx_t i = 0; i < count; ++i)
         args.append(get(ctx, state, first + i, 0, budget));
-    return args;
 }
 
 } // namespace QvScript

@@ -31,6 +31,9 @@ public:
     // The values at first .. first + count - 1.
     static QvCore::Array getArguments(duk_context* ctx, EngineState& state, duk_idx_t first,
                                       duk_idx_t count);
+    // The same values appended to args (which may keep room from an earlier use).
+    static void appendArguments(duk_context* ctx, EngineState& state, duk_idx_t first,
+                                duk_idx_t count, QvCore::Array& args);
 
 private:
     // The items a conversion to the runtime may still make.

@@ -10,6 +10,9 @@
 #include "qvcore/Error.h"
 #include "qvcore/ErrorCodes.h"
 
+#include <string>
+#include <vector>
+
 namespace Trelis {
 namespace {
 
@@ -350,6 +353,55 @@ TEST_F(EventDispatch, ListenersRunInTheirOwnEngineAndStopWhenItShutsDown) {
     EXPECT_EQ(result.getDouble(), 11);
     other.reset();
     EXPECT_TRUE(run("button.dispatchEvent(make('ping', false, false))").getBoolean());
+}
+
+TEST_F(EventDispatch, TextListenersRunInWhicheverEngineHasTheirEngineNameNow) {
+    auto first = std::make_unique<QvScript::Engine>("other");
+    first->putGlobal("button", QvCore::Variant(mButton));
+    QvCore::Variant result;
+    ASSERT_EQ(first->evaluate("var calls = 0; button.addEventListener('ping', 'calls++');", {},
+                              result, nullptr),
+              0);
+    run("button.dispatchEvent(make('ping', false, false));");
+    first.reset();
+    run("button.dispatchEvent(make('ping', false, false));"); // no engine of that name: skipped
+    QvScript::Engine second("other");
+    ASSERT_EQ(second.evaluate("var calls = 0;", {}, result, nullptr), 0);
+    run("button.dispatchEvent(make('ping', false, false));");
+    ASSERT_EQ(second.evaluate("calls", {}, result, nullptr), 0);
+    EXPECT_EQ(result.getDouble(), 1);
+}
+
+TEST_F(EventDispatch, APathLongerThanUsualReachesEveryNodeInOrder) {
+    // Forty nodes above the window, each listening in both phases.
+    constexpr int kExtra = 40;
+    std::vector<TestEventNode*> nodes;
+    TestEventNode* top = nullptr;
+    for (int i = 0; i < kExtra; ++i) {
+        nodes.push_back(new TestEventNode("n", top));
+        top = nodes.back();
+    }
+    mWindow->setParent(top);
+    run(kListen);
+    for (int i = 0; i < kExtra; ++i) { // outermost first
+        mEngine->putGlobal("node", QvCore::Variant(nodes[static_cast<std::size_t>(i)]));
+        const std::string label = std::to_string(i);
+        run(("listen(node, true, 'c" + label + "'); listen(node, false, 'b" + label + "');")
+                .c_str());
+    }
+    run("node = null;"
+        "listen(window, true, 'wc'); listen(button, false, 'bb'); listen(window, false, 'wb');"
+        "button.dispatchEvent(make('ping', true, true));");
+    std::string expected;
+    for (int i = 0; i < kExtra; ++i)
+        expected += "c" + std::to_string(i) + " ";
+    expected += "wc bb wb";
+    for (int i = kExtra - 1; i >= 0; --i)
+        expected += " b" + std::to_string(i);
+    EXPECT_EQ(log(), expected);
+    mWindow->setParent(nullptr);
+    for (TestEventNode* node : nodes)
+        node->release();
 }
 
 TEST_F(EventDispatch, AFunctionIsRemovedFromTheEngineThatAddedIt) {

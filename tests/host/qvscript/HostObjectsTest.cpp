@@ -2,8 +2,10 @@
 #include "ScriptTestSupport.h"
 
 #include "qvcore/LiveArray.h"
+#include "qvcore/LivePropertyManager.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace QvScriptTest {
 namespace {
@@ -186,6 +188,87 @@ TEST_F(HostObjectsTest, MethodsNeedTheirObject) {
     EXPECT_NE(failureOf("var f = item.twice; f(1);"), "");
     EXPECT_NE(failureOf("item.twice.call({}, 1);"), "");
     EXPECT_EQ(run("var g = item.twice; g.call(item, 2)").getDouble(), 4);
+}
+
+constexpr std::uint32_t kRelayID = QvCore::fourCC("rely");
+
+// clang-format off
+const QvCore::LivePropertyInfo kRelayRows[] = {
+    {"relay", kRelayID, 0x10005, nullptr},
+    {}, // end of table
+};
+// clang-format on
+
+// relay(f, ...values) calls f() in the running engine, then answers its values joined by
+// commas, as they are once f has returned, and "@" with the class name of its object.
+class RelayComponent : public QvCore::LiveComponent {
+public:
+    RelayComponent() : mManager(kRelayRows) { setPropertyManager(&mManager); }
+    ~RelayComponent() override { setPropertyManager(nullptr); }
+    int call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array& args,
+             QvCore::Variant& result, QvCore::Error* error) override {
+        if (id != kRelayID) return setError(QvCore::kErrNotHandled, id, error);
+        QvCore::Variant ignored;
+        const int code = QvScript::Engine::getCurrent()->call(args[0], {}, {}, ignored, error);
+        if (code != 0) return code;
+        std::string joined;
+        for (int i = 1; i < args.length(); ++i)
+            joined += (i > 1 ? "," : "") + args[i].toString().toUTF8();
+        joined += "@" + object.getClassName().toUTF8();
+        result = QvCore::Variant(QvCore::String(joined.c_str()));
+        return 0;
+    }
+
+private:
+    QvCore::LivePropertyManager mManager;
+};
+
+// A method call made while another one runs has its own arguments, and the outer one's stay.
+TEST_F(HostObjectsTest, MethodCallsInsideMethodCallsKeepTheirArguments) {
+    auto* relay = new RelayComponent();
+    item->addComponent(relay);
+    relay->release();
+    // clang-format off
+    const struct {
+        const char* script;
+        const char* expected;
+    } cases[] = {
+        {"item.relay(function () {}, 1, 'a')", "1,a@TestItem"},
+        {"var inner; item.relay(function () { inner = item.relay(function () {}, 7, 8, 9); },"
+         " 2, 'b') + '|' + inner", "2,b@TestItem|7,8,9@TestItem"},
+        {"item.relay(function () { item.twice(5); item.relay(function () {"
+         " item.relay(function () {}, 'deep'); }, 'x'); }, 3) + '|' + item.twice(4)",
+         "3@TestItem|8"},
+        {"var seen = 'none'; try { item.relay(function () { item.fail(1); }, 4); }"
+         " catch (e) { seen = 'caught'; } seen + '|' + item.relay(function () {}, 5, 6)",
+         "caught|5,6@TestItem"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(run(c.script).toString().toUTF8(), c.expected);
+    }
+}
+
+// An object only the script holds stays while its method runs, although the method drops the
+// script's last reference and makes enough objects for the collector to run.
+TEST_F(HostObjectsTest, AMethodsObjectStaysWhileTheMethodRuns) {
+    engine->defineFunction("make",
+                           [](const QvCore::Array&, QvCore::Variant& result, QvCore::Error*) {
+                               result.adoptLiveObject(new TestItem());
+                               return 0;
+                           });
+    auto* lone = new TestItem();
+    auto* relay = new RelayComponent();
+    lone->addComponent(relay);
+    relay->release();
+    put("lone", QvCore::Variant(lone));
+    lone->release();
+    EXPECT_EQ(run("lone.relay(function () {"
+                  "  lone = null; for (var i = 0; i < 2000; i++) make(); }, 'kept')")
+                  .toString()
+                  .toUTF8(),
+              "kept@TestItem");
 }
 
 // The bridge's own refusals point at the script line that caused them, not at its C++ source.
