@@ -4,7 +4,6 @@
 
 #include "events/EventHandlerData.h"
 #include "events/EventObject.h"
-#include "events/InlineList.h"
 #include "model/PropertyFlags.h"
 #include "qvcore/Array.h"
 #include "qvcore/Error.h"
@@ -12,6 +11,9 @@
 #include "qvcore/TextIndex.h"
 #include "qvscript/Engine.h"
 
+#include <boost/container/small_vector.hpp>
+
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -234,12 +236,12 @@ public:
     }
 
     void append(QvCore::LiveObject& node, EventTarget& component, EventListenerList& list) {
-        mNodes.append({&node, &component, &list}); // first: it is all that can throw
+        mNodes.push_back({&node, &component, &list}); // first: it is all that can throw
         node.addRef();
         component.addRef();
         ++list.depth;
     }
-    bool isEmpty() const { return mNodes.isEmpty(); }
+    bool isEmpty() const { return mNodes.empty(); }
     int size() const { return static_cast<int>(mNodes.size()); }
     const PathNode& operator[](int index) const { return mNodes[static_cast<std::size_t>(index)]; }
     // Step 3: listeners added during the capture phase take part from here on.
@@ -253,7 +255,7 @@ public:
     }
 
 private:
-    InlineList<PathNode, kUsualPathLength> mNodes;
+    boost::container::small_vector<PathNode, kUsualPathLength> mNodes;
 };
 
 // Step 1: the target, then each parent read through the target component's parent property,
@@ -263,10 +265,10 @@ void buildPath(EventPath& path, EventObject& event, QvCore::LiveObject& target,
                const EventTarget& targetComponent) {
     const std::uint32_t parentID = targetComponent.getParentPropertyID();
     const bool wholePath = event.capturesEvent() || event.bubbles();
-    InlineList<const QvCore::LiveObject*, kUsualPathLength> visited;
+    boost::container::small_vector<const QvCore::LiveObject*, kUsualPathLength> visited;
     QvCore::Variant current(&target);
     while (QvCore::LiveObject* node = current.getLiveObject()) {
-        visited.append(node);
+        visited.push_back(node);
         EventTarget* component = EventTarget::getEventTargetComponent(*node);
         if (component)
             if (EventListenerList* list = component->findList(event.getType()))
@@ -278,7 +280,7 @@ void buildPath(EventPath& path, EventObject& event, QvCore::LiveObject& target,
                                        : QvCore::kErrNotHandled;
         if (code != 0) break;
         QvCore::LiveObject* next = parent.getLiveObject();
-        if (!next || visited.contains(next)) break;
+        if (!next || std::find(visited.begin(), visited.end(), next) != visited.end()) break;
         current = std::move(parent);
     }
 }
