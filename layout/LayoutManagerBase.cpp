@@ -64,15 +64,21 @@ bool equalsWord(const QvCore::String& text, const char* word) {
     return static_cast<std::size_t>(text.length()) == i;
 }
 
-// Drops the references a pass keeps on the children when the pass ends, however it ends.
+// Drops the references a pass keeps on the children when the pass ends, however it ends, and
+// the room of both lists: a tree keeps no per-child record between passes.
 class KeptChildrenRelease {
 public:
-    explicit KeptChildrenRelease(std::vector<QvCore::Variant>& kept) : mKept(kept) {}
-    ~KeptChildrenRelease() { mKept.clear(); }
+    KeptChildrenRelease(std::vector<ElementBase*>& children, std::vector<QvCore::Variant>& kept)
+        : mChildren(children), mKept(kept) {}
+    ~KeptChildrenRelease() {
+        std::vector<QvCore::Variant>().swap(mKept);
+        std::vector<ElementBase*>().swap(mChildren);
+    }
     KeptChildrenRelease(const KeptChildrenRelease&) = delete;
     KeptChildrenRelease& operator=(const KeptChildrenRelease&) = delete;
 
 private:
+    std::vector<ElementBase*>& mChildren;
     std::vector<QvCore::Variant>& mKept;
 };
 
@@ -121,7 +127,7 @@ LayoutManagerBase::LayoutManagerBase(const QvCore::String& className, ElementBas
 // memory aside) as -33.
 template <class Steps>
 int LayoutManagerBase::runPass(const char* pass, QvCore::Error* error, Steps steps) {
-    const KeptChildrenRelease release(mKeptChildren);
+    const KeptChildrenRelease release(mChildren, mKeptChildren);
     QvCore::Error failure;
     const int code = catchAtBoundary(&failure, steps, {kErrNoPlatformObject});
     if (code == 0 && failure.isEmpty()) return 0;
