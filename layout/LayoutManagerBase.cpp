@@ -10,6 +10,7 @@
 #include "model/ErrorCodes.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
+#include "model/UIElementProperties.h"
 #include "qvcore/ErrorCodes.h"
 
 #include <algorithm>
@@ -48,6 +49,16 @@ QvCore::Variant readMember(ElementBase& container, std::uint32_t id) {
 QvCore::Variant readRequiredMember(ElementBase& container, std::uint32_t id) {
     QvCore::Variant value = readMember(container, id);
     if (value.isUndefined()) throw RuntimeError(QvCore::kErrNotHandled, propertyIdToName(id));
+    return value;
+}
+
+// The same for a member whose numbers alone are read: where the component can, the value is
+// read without being bound for write-back, as no script holds it.
+QvCore::Variant readNumbersOf(ElementBase& container, std::uint32_t id) {
+    QvCore::Variant value;
+    auto* component = dynamic_cast<UIElementProperties*>(container.getComponentFor(id));
+    if (!component || component->getUnboundValue(container, id, value) != 0 || value.isUndefined())
+        return readRequiredMember(container, id);
     return value;
 }
 
@@ -296,7 +307,7 @@ void LayoutManagerBase::getSpacing(unsigned& spacing) {
 }
 
 void LayoutManagerBase::getMargins(double margins[4]) {
-    const QvCore::Variant value = readRequiredMember(*mContainer, kWzProperty_Margins);
+    const QvCore::Variant value = readNumbersOf(*mContainer, kWzProperty_Margins);
     QvCore::LiveObject* object = value.getLiveObject();
     if (!object || !object->getAs(Margins::kInterfaceID) || !getGeometryQuad(value, margins))
         throw RuntimeError(kErrNoPlatformObject, propertyIdToName(kWzProperty_Margins));

@@ -62,6 +62,14 @@ public:
         return QvCore::kErrNotHandled;
     }
 
+    // The member as get answers it, for a caller that only reads its numbers: the value object
+    // is not bound for write-back, as no script holds it. kErrNotHandled when the component does
+    // not answer so (the base never does).
+    virtual int getUnboundValue(ElementBase& /*element*/, std::uint32_t /*id*/,
+                                QvCore::Variant& /*value*/) {
+        return QvCore::kErrNotHandled;
+    }
+
     // The element behind the object, or null for an object of another kind.
     static ElementBase* asElement(QvCore::LiveObject& object);
 
