@@ -92,12 +92,16 @@ bool Dimension::clampSidesToMinimum(int sides[2], const QvCore::Variant& minimum
 
 bool Dimension::clampToMaximum(const Dimension& maximum) {
     int sides[2] = {getWidth(), getHeight()};
-    return clampSidesToMaximum(sides, maximum) && setSides(sides);
+    if (!clampSidesToMaximum(sides, maximum)) return false;
+    setSides(sides);
+    return true;
 }
 
 bool Dimension::clampToMinimum(const Dimension& minimum) {
     int sides[2] = {getWidth(), getHeight()};
-    return clampSidesToMinimum(sides, minimum) && setSides(sides);
+    if (!clampSidesToMinimum(sides, minimum)) return false;
+    setSides(sides);
+    return true;
 }
 
 bool Dimension::clampToMaximum(const QvCore::Variant& maximum) {
@@ -110,10 +114,9 @@ bool Dimension::clampToMinimum(const QvCore::Variant& minimum) {
     return limit && clampToMinimum(*limit);
 }
 
-bool Dimension::setSides(const int sides[2]) {
+void Dimension::setSides(const int sides[2]) {
     setElement(0, sides[0]);
     setElement(1, sides[1]);
-    return true;
 }
 
 // ---- Members ----

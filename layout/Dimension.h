@@ -48,7 +48,7 @@ protected:
 
 private:
     explicit Dimension(const GeometryValues& values);
-    bool setSides(const int sides[2]); // answers true
+    void setSides(const int sides[2]);
 };
 
 } // namespace Trelis
