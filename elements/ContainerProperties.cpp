@@ -70,14 +70,28 @@ int ContainerProperties::get(QvCore::LiveObject& object, std::uint32_t id, QvCor
     default: return QvCore::kErrNotHandled; // children: the element answers it
     }
     const int code = catchAtBoundary(error, [&] {
-        UIElementProperties::get(object, id, value, error);
-        if (value.isUndefined()) getDefault(*element, id, value);
+        readValue(*element, id, value);
         if (id == kWzProperty_Margins)
             if (QvCore::LiveObject* margins = value.getLiveObject())
                 margins->setAutostore(*element, kWzProperty_Margins);
     });
     if (code != 0) value.clear(); // nothing half-made is handed out
     return code;
+}
+
+int ContainerProperties::getUnboundValue(ElementBase& element, std::uint32_t id,
+                                         QvCore::Variant& value) {
+    value.clear();
+    if (id != kWzProperty_Margins || element.isHiddenID(id)) return QvCore::kErrNotHandled;
+    const int code = catchAtBoundary(nullptr, [&] { readValue(element, id, value); });
+    if (code != 0) value.clear();
+    return code;
+}
+
+void ContainerProperties::readValue(ElementBase& element, std::uint32_t id,
+                                    QvCore::Variant& value) {
+    UIElementProperties::get(element, id, value, nullptr);
+    if (value.isUndefined()) getDefault(element, id, value);
 }
 
 void ContainerProperties::getDefault(ElementBase& element, std::uint32_t id,

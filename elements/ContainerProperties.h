@@ -19,6 +19,8 @@ public:
             QvCore::Error* error) override;
     int put(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Variant& value,
             QvCore::Error* error) override;
+    // The margins, as get answers them.
+    int getUnboundValue(ElementBase& element, std::uint32_t id, QvCore::Variant& value) override;
     // `add` (type, bounds, ...) and `remove` (index, child or name); anything else 24.
     int call(QvCore::LiveObject& object, std::uint32_t id, const QvCore::Array& args,
              QvCore::Variant& result, QvCore::Error* error) override;
@@ -33,6 +35,8 @@ public:
 
 private:
     void getDefault(ElementBase& element, std::uint32_t id, QvCore::Variant& value);
+    // The stored value, else the default.
+    void readValue(ElementBase& element, std::uint32_t id, QvCore::Variant& value);
     void convert(ElementBase& element, std::uint32_t id, QvCore::Variant& value);
     void add(ElementBase& container, const QvCore::Array& args, QvCore::Variant& result);
     void remove(ElementBase& container, const QvCore::Array& args);

@@ -34,6 +34,14 @@ QvCore::Variant adopt(QvCore::LiveObject* object) {
     return value;
 }
 
+// A pair pushed as a value object, or as the runtime point of a pair held as numbers.
+bool readPushedPair(const QvCore::Variant& value, int& first, int& second) {
+    if (!value.isPoint()) return getGeometryPair(value, first, second);
+    first = static_cast<int>(value.getPoint().x);
+    second = static_cast<int>(value.getPoint().y);
+    return true;
+}
+
 unsigned nonNegative(int value) {
     return value > 0 ? static_cast<unsigned>(value) : 0;
 }
@@ -58,6 +66,12 @@ void GeometryProperties::advanceObjectID(ElementBase& element, std::uint32_t id,
     element.get(id, current);
     if (QvCore::LiveObject* object = current.getLiveObject())
         newValue.setObjectID(object->getObjectID() + 1);
+}
+
+// The generation after the member's current value; a member without one starts at 0.
+int GeometryProperties::nextGeneration(ElementBase& element, std::uint32_t id) {
+    GeometryPair current;
+    return element.getPropertyPair(id, current) ? current.generation + 1 : 0;
 }
 
 // ---- get ----
@@ -105,6 +119,30 @@ int GeometryProperties::getUnsetSizeLimit(ElementBase& element, std::uint32_t id
     return 0;
 }
 
+int GeometryProperties::getPairValue(ElementBase& element, std::uint32_t id, bool& present,
+                                     GeometryPair& pair) {
+    if (!ElementBase::isGeometryPairID(id) || element.isHiddenID(id)) return QvCore::kErrNotHandled;
+    if (id == kWzProperty_PreferredSize) {
+        // As getPreferredSize, with the merged size stored as numbers.
+        if (mergePreferredSize(element, pair))
+            element.setPropertyPair(kWzProperty_PreferredSize, pair, false, nullptr);
+        else if (!element.getPropertyPair(kWzProperty_PreferredSize, pair))
+            return QvCore::kErrNotHandled;
+        present = true;
+        return 0;
+    }
+    if (element.getPropertyPair(id, pair)) {
+        present = true;
+        return 0;
+    }
+    // Nothing held as a pair: get makes no object either, so a value that is no pair goes there.
+    QvCore::Variant stored;
+    element.getPropertyValue(id, stored);
+    if (stored.isDefined() || hasDefaultValue(id)) return QvCore::kErrNotHandled;
+    present = false;
+    return 0;
+}
+
 // An unset limit is the widget's; without a widget the minimum is zero and there is no maximum.
 bool GeometryProperties::getWidgetLimit(ElementBase& element, std::uint32_t id, int& width,
                                         int& height) {
@@ -119,36 +157,42 @@ bool GeometryProperties::getWidgetLimit(ElementBase& element, std::uint32_t id, 
 }
 
 int GeometryProperties::getBounds(ElementBase& element, QvCore::Variant& value) {
-    QvCore::Variant location, size;
-    element.getPropertyValue(kWzProperty_Location, location);
-    element.getPropertyValue(kWzProperty_Size, size);
-    int x = 0, y = 0, width = 0, height = 0;
-    if (!getGeometryPair(location, x, y) || !getGeometryPair(size, width, height))
+    GeometryPair location, size;
+    if (!element.getPropertyPair(kWzProperty_Location, location) ||
+        !element.getPropertyPair(kWzProperty_Size, size))
         return QvCore::kErrNotHandled;
-    value = adopt(new Bounds(x, y, addCoordinates(x, width), addCoordinates(y, height)));
+    const int x = location.first, y = location.second;
+    value = adopt(new Bounds(x, y, addCoordinates(x, size.first), addCoordinates(y, size.second)));
     bindForWriteBack(value, element, kWzProperty_Bounds);
     return 0;
 }
 
-void GeometryProperties::getPreferredSize(ElementBase& element, QvCore::Variant& value) {
-    element.getPropertyValue(kWzProperty_PreferredSize, value);
-    const Dimension* stored = asDimension(value);
+bool GeometryProperties::mergePreferredSize(ElementBase& element, GeometryPair& size) {
+    GeometryPair stored;
     int width = Dimension::kUnset, height = Dimension::kUnset;
-    if (stored) {
+    if (element.getPropertyPair(kWzProperty_PreferredSize, stored)) {
         // A size set in full is taken as it is; -1 fields come from the element.
-        if (!stored->hasWidth() && !stored->hasHeight()) {
-            bindForWriteBack(value, element, kWzProperty_PreferredSize);
-            return;
-        }
-        width = stored->getWidth();
-        height = stored->getHeight();
+        if (stored.first == Dimension::kUnset && stored.second == Dimension::kUnset) return false;
+        width = stored.first;
+        height = stored.second;
     }
     unsigned preferredWidth = 0, preferredHeight = 0;
     element.getPreferredSize(preferredWidth, preferredHeight);
     if (width == Dimension::kUnset) width = static_cast<int>(preferredWidth);
     if (height == Dimension::kUnset) height = static_cast<int>(preferredHeight);
-    value = adopt(new Dimension(width, height));
-    element.setPropertyValue(kWzProperty_PreferredSize, value, false, nullptr);
+    size = {width, height, 0};
+    return true;
+}
+
+void GeometryProperties::getPreferredSize(ElementBase& element, QvCore::Variant& value) {
+    GeometryPair size;
+    if (mergePreferredSize(element, size)) {
+        // The object handed out is the one stored when the merged size is new.
+        value = adopt(new Dimension(size.first, size.second));
+        element.setPropertyValue(kWzProperty_PreferredSize, value, false, nullptr);
+    } else {
+        element.getPropertyValue(kWzProperty_PreferredSize, value);
+    }
     bindForWriteBack(value, element, kWzProperty_PreferredSize);
 }
 
@@ -159,33 +203,41 @@ int GeometryProperties::put(QvCore::LiveObject& object, std::uint32_t id,
     return withElement(object, id, error, [&](ElementBase& element) {
         switch (id) {
         case kWzProperty_Location: {
-            QvCore::Variant location = adopt(new Point(value));
-            advanceObjectID(element, id, *location.getLiveObject());
-            return UIElementProperties::put(object, id, location, error);
+            const GeometryValues location = Point::readValues(value);
+            return putPair(element, id, {location[0], location[1], nextGeneration(element, id)});
         }
         case kWzProperty_Size: {
-            QvCore::Variant size = adopt(new Dimension(value));
-            return putSize(object, element, *asDimension(size), error);
+            const GeometryValues size = Dimension::readValues(value);
+            return putSize(element, {size[0], size[1], 0});
         }
         case kWzProperty_MinimumSize:
         case kWzProperty_MaximumSize: return putLimit(object, element, id, value, error);
-        case kWzProperty_PreferredSize: return putPreferredSize(object, element, value, error);
-        case kWzProperty_Bounds: return putBounds(object, element, value, error);
+        case kWzProperty_PreferredSize: return putPreferredSize(element, value);
+        case kWzProperty_Bounds: return putBounds(element, value);
         default: return notMine(id, error);
         }
     });
 }
 
+int GeometryProperties::putPair(ElementBase& element, std::uint32_t id, const GeometryPair& pair) {
+    if (element.setPropertyPair(id, pair, true, nullptr)) {
+        const QvCore::Variant pushed(
+            QvCore::Point{static_cast<double>(pair.first), static_cast<double>(pair.second)});
+        element.setViewUpToDate(id, setViewProperty(element, id, pushed));
+    }
+    return 0;
+}
+
 // Stores the size between the limits (the maximum wins when they conflict), and pushes it.
-int GeometryProperties::putSize(QvCore::LiveObject& object, ElementBase& element, Dimension& size,
-                                QvCore::Error* error) {
+int GeometryProperties::putSize(ElementBase& element, GeometryPair size) {
+    int sides[2] = {size.first, size.second};
     QvCore::Variant limit;
     element.getPropertyValue(kWzProperty_MinimumSize, limit);
-    size.clampToMinimum(limit);
+    Dimension::clampSidesToMinimum(sides, limit);
     element.getPropertyValue(kWzProperty_MaximumSize, limit);
-    size.clampToMaximum(limit);
-    advanceObjectID(element, kWzProperty_Size, size);
-    return UIElementProperties::put(object, kWzProperty_Size, QvCore::Variant(&size), error);
+    Dimension::clampSidesToMaximum(sides, limit);
+    return putPair(element, kWzProperty_Size,
+                   {sides[0], sides[1], nextGeneration(element, kWzProperty_Size)});
 }
 
 int GeometryProperties::putLimit(QvCore::LiveObject& object, ElementBase& element, std::uint32_t id,
@@ -201,53 +253,41 @@ int GeometryProperties::putLimit(QvCore::LiveObject& object, ElementBase& elemen
         limit.clampToMinimum(other);
     advanceObjectID(element, id, limit);
 
-    // The held size is clamped as a copy, so that the change is seen and pushed.
-    QvCore::Variant held;
-    element.getPropertyValue(kWzProperty_Size, held);
-    if (const Dimension* heldSize = asDimension(held)) {
-        QvCore::Variant copy = adopt(new Dimension(static_cast<const GeometryValue&>(*heldSize)));
-        Dimension& size = *asDimension(copy);
-        const bool changed = isMinimum ? size.clampToMinimum(limit) : size.clampToMaximum(limit);
-        if (changed) {
-            size.setObjectID(heldSize->getObjectID() + 1);
-            if (const int code = UIElementProperties::put(object, kWzProperty_Size, copy, error))
-                return code;
-        }
+    // The held size is clamped as a copy of a new generation, so that the change is seen and
+    // pushed.
+    GeometryPair held;
+    if (element.getPropertyPair(kWzProperty_Size, held)) {
+        int sides[2] = {held.first, held.second};
+        const bool changed = isMinimum ? Dimension::clampSidesToMinimum(sides, limit)
+                                       : Dimension::clampSidesToMaximum(sides, limit);
+        if (changed) putPair(element, kWzProperty_Size, {sides[0], sides[1], held.generation + 1});
     }
     return UIElementProperties::put(object, id, newLimit, error);
 }
 
-int GeometryProperties::putPreferredSize(QvCore::LiveObject& object, ElementBase& element,
-                                         const QvCore::Variant& value, QvCore::Error* error) {
-    QvCore::Variant stored;
-    element.getPropertyValue(kWzProperty_PreferredSize, stored);
-    QvCore::Variant size;
-    const Dimension* same = asDimension(stored);
-    if (element.isPropertyDefined(kWzProperty_PreferredSize) && same &&
-        value.getLiveObject() == stored.getLiveObject()) {
+int GeometryProperties::putPreferredSize(ElementBase& element, const QvCore::Variant& value) {
+    GeometryPair stored;
+    if (element.isPropertyDefined(kWzProperty_PreferredSize) &&
+        element.holdsValueObject(kWzProperty_PreferredSize, value.getLiveObject()) &&
+        element.getPropertyPair(kWzProperty_PreferredSize, stored)) {
         // A script changed a field of the object it read: a new generation of it.
-        size = adopt(new Dimension(static_cast<const GeometryValue&>(*same)));
-        size.getLiveObject()->setObjectID(same->getObjectID() + 1);
-    } else {
-        size = adopt(new Dimension(value));
+        ++stored.generation;
+        return putPair(element, kWzProperty_PreferredSize, stored);
     }
-    return UIElementProperties::put(object, kWzProperty_PreferredSize, size, error);
+    const GeometryValues size = Dimension::readValues(value);
+    return putPair(element, kWzProperty_PreferredSize, {size[0], size[1], 0});
 }
 
-int GeometryProperties::putBounds(QvCore::LiveObject& object, ElementBase& element,
-                                  const QvCore::Variant& value, QvCore::Error* error) {
+int GeometryProperties::putBounds(ElementBase& element, const QvCore::Variant& value) {
     const QvCore::Variant bounds = adopt(new Bounds(value));
     double quad[4] = {};
     getGeometryQuad(bounds, quad);
     // Bounds hold integers, so truncation keeps them; the size is their difference.
     const int left = static_cast<int>(quad[0]), top = static_cast<int>(quad[1]);
     const int right = static_cast<int>(quad[2]), bottom = static_cast<int>(quad[3]);
-    const QvCore::Variant location = adopt(new Point(left, top));
-    if (const int code = UIElementProperties::put(object, kWzProperty_Location, location, error))
-        return code;
-    QvCore::Variant size =
-        adopt(new Dimension(subtractCoordinates(right, left), subtractCoordinates(bottom, top)));
-    return putSize(object, element, *asDimension(size), error);
+    putPair(element, kWzProperty_Location, {left, top, 0});
+    return putSize(element,
+                   {subtractCoordinates(right, left), subtractCoordinates(bottom, top), 0});
 }
 
 // ---- View ----
@@ -274,7 +314,7 @@ bool GeometryProperties::setViewProperty(ElementBase& element, std::uint32_t id,
     UIWidget* widget = element.getWidget();
     if (!widget) return false;
     int first = 0, second = 0;
-    if (!getGeometryPair(value, first, second)) return true;
+    if (!readPushedPair(value, first, second)) return true;
     if (id == kWzProperty_Location) {
         CoordinateScale::multiplyByScale(first, second);
         widget->setLocation(first, second);

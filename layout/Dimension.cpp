@@ -36,8 +36,15 @@ Dimension::Dimension(double width, double height)
 Dimension::Dimension(const GeometryValue& other)
     : Dimension(GeometryValues{other.element(0), other.element(1), 0, 0}) {}
 
-Dimension::Dimension(const QvCore::Variant& value)
-    : Dimension(readScriptValue(value, kDimensionForm)) {}
+Dimension::Dimension(const QvCore::Variant& value) : Dimension(readValues(value)) {}
+
+int Dimension::getInstanceCount() {
+    return sDimensionProperties.getInstanceCount();
+}
+
+GeometryValues Dimension::readValues(const QvCore::Variant& value) {
+    return readScriptValue(value, kDimensionForm);
+}
 
 Dimension::Dimension(const GeometryValues& values)
     : GeometryValue(u"Dimension", kInterfaceID, 2, true, values) {
@@ -51,26 +58,50 @@ Dimension::~Dimension() {
 
 // ---- Clamping ----
 
-bool Dimension::clampToMaximum(const Dimension& maximum) {
+bool Dimension::clampSidesToMaximum(int sides[2], const Dimension& maximum) {
     bool changed = false;
     for (int i = 0; i < 2; ++i) {
-        if (element(i) > maximum.element(i)) {
-            setElement(i, maximum.element(i));
+        if (sides[i] > maximum.element(i)) {
+            sides[i] = maximum.element(i);
             changed = true;
         }
     }
     return changed;
 }
 
-bool Dimension::clampToMinimum(const Dimension& minimum) {
+bool Dimension::clampSidesToMinimum(int sides[2], const Dimension& minimum) {
     bool changed = false;
     for (int i = 0; i < 2; ++i) {
-        if (element(i) < minimum.element(i)) {
-            setElement(i, minimum.element(i));
+        if (sides[i] < minimum.element(i)) {
+            sides[i] = minimum.element(i);
             changed = true;
         }
     }
     return changed;
+}
+
+bool Dimension::clampSidesToMaximum(int sides[2], const QvCore::Variant& maximum) {
+    const Dimension* limit = asDimension(maximum);
+    return limit && clampSidesToMaximum(sides, *limit);
+}
+
+bool Dimension::clampSidesToMinimum(int sides[2], const QvCore::Variant& minimum) {
+    const Dimension* limit = asDimension(minimum);
+    return limit && clampSidesToMinimum(sides, *limit);
+}
+
+bool Dimension::clampToMaximum(const Dimension& maximum) {
+    int sides[2] = {getWidth(), getHeight()};
+    if (!clampSidesToMaximum(sides, maximum)) return false;
+    setSides(sides);
+    return true;
+}
+
+bool Dimension::clampToMinimum(const Dimension& minimum) {
+    int sides[2] = {getWidth(), getHeight()};
+    if (!clampSidesToMinimum(sides, minimum)) return false;
+    setSides(sides);
+    return true;
 }
 
 bool Dimension::clampToMaximum(const QvCore::Variant& maximum) {
@@ -81,6 +112,11 @@ bool Dimension::clampToMaximum(const QvCore::Variant& maximum) {
 bool Dimension::clampToMinimum(const QvCore::Variant& minimum) {
     const Dimension* limit = asDimension(minimum);
     return limit && clampToMinimum(*limit);
+}
+
+void Dimension::setSides(const int sides[2]) {
+    setElement(0, sides[0]);
+    setElement(1, sides[1]);
 }
 
 // ---- Members ----

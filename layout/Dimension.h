@@ -19,6 +19,11 @@ public:
     explicit Dimension(const QvCore::Variant& value); // throws RuntimeError
     ~Dimension() override;
 
+    // The width and height a script value stands for, read as the constructor reads it.
+    static GeometryValues readValues(const QvCore::Variant& value); // throws RuntimeError
+    // Objects of the class alive now, for leak and allocation checks.
+    static int getInstanceCount();
+
     int getWidth() const { return element(0); }
     int getHeight() const { return element(1); }
     bool hasWidth() const { return getWidth() != kUnset; }
@@ -30,6 +35,12 @@ public:
     bool clampToMaximum(const QvCore::Variant& maximum);
     bool clampToMinimum(const Dimension& minimum);
     bool clampToMinimum(const QvCore::Variant& minimum);
+    // The same for a width and height held as numbers; a value that is no Dimension changes
+    // nothing.
+    static bool clampSidesToMaximum(int sides[2], const Dimension& maximum);
+    static bool clampSidesToMaximum(int sides[2], const QvCore::Variant& maximum);
+    static bool clampSidesToMinimum(int sides[2], const Dimension& minimum);
+    static bool clampSidesToMinimum(int sides[2], const QvCore::Variant& minimum);
 
 protected:
     int getMember(std::uint32_t id, QvCore::Variant& value) override;
@@ -37,6 +48,7 @@ protected:
 
 private:
     explicit Dimension(const GeometryValues& values);
+    void setSides(const int sides[2]);
 };
 
 } // namespace Trelis

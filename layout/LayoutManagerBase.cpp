@@ -10,6 +10,7 @@
 #include "model/ErrorCodes.h"
 #include "model/PropertyIds.h"
 #include "model/RuntimeError.h"
+#include "model/UIElementProperties.h"
 #include "qvcore/ErrorCodes.h"
 
 #include <algorithm>
@@ -51,6 +52,16 @@ QvCore::Variant readRequiredMember(ElementBase& container, std::uint32_t id) {
     return value;
 }
 
+// The same for a member whose numbers alone are read: where the component can, the value is
+// read without being bound for write-back, as no script holds it.
+QvCore::Variant readNumbersOf(ElementBase& container, std::uint32_t id) {
+    QvCore::Variant value;
+    auto* component = dynamic_cast<UIElementProperties*>(container.getComponentFor(id));
+    if (!component || component->getUnboundValue(container, id, value) != 0 || value.isUndefined())
+        return readRequiredMember(container, id);
+    return value;
+}
+
 // Whether the text equals the ASCII word without regard to case, as String::ucmp compares;
 // it spares building a String for every word of every parse.
 bool equalsWord(const QvCore::String& text, const char* word) {
@@ -64,15 +75,21 @@ bool equalsWord(const QvCore::String& text, const char* word) {
     return static_cast<std::size_t>(text.length()) == i;
 }
 
-// Drops the references a pass keeps on the children when the pass ends, however it ends.
+// Drops the references a pass keeps on the children when the pass ends, however it ends, and
+// the room of both lists: a tree keeps no per-child record between passes.
 class KeptChildrenRelease {
 public:
-    explicit KeptChildrenRelease(std::vector<QvCore::Variant>& kept) : mKept(kept) {}
-    ~KeptChildrenRelease() { mKept.clear(); }
+    KeptChildrenRelease(std::vector<ElementBase*>& children, std::vector<QvCore::Variant>& kept)
+        : mChildren(children), mKept(kept) {}
+    ~KeptChildrenRelease() {
+        std::vector<QvCore::Variant>().swap(mKept);
+        std::vector<ElementBase*>().swap(mChildren);
+    }
     KeptChildrenRelease(const KeptChildrenRelease&) = delete;
     KeptChildrenRelease& operator=(const KeptChildrenRelease&) = delete;
 
 private:
+    std::vector<ElementBase*>& mChildren;
     std::vector<QvCore::Variant>& mKept;
 };
 
@@ -121,7 +138,7 @@ LayoutManagerBase::LayoutManagerBase(const QvCore::String& className, ElementBas
 // memory aside) as -33.
 template <class Steps>
 int LayoutManagerBase::runPass(const char* pass, QvCore::Error* error, Steps steps) {
-    const KeptChildrenRelease release(mKeptChildren);
+    const KeptChildrenRelease release(mChildren, mKeptChildren);
     QvCore::Error failure;
     const int code = catchAtBoundary(&failure, steps, {kErrNoPlatformObject});
     if (code == 0 && failure.isEmpty()) return 0;
@@ -290,7 +307,7 @@ void LayoutManagerBase::getSpacing(unsigned& spacing) {
 }
 
 void LayoutManagerBase::getMargins(double margins[4]) {
-    const QvCore::Variant value = readRequiredMember(*mContainer, kWzProperty_Margins);
+    const QvCore::Variant value = readNumbersOf(*mContainer, kWzProperty_Margins);
     QvCore::LiveObject* object = value.getLiveObject();
     if (!object || !object->getAs(Margins::kInterfaceID) || !getGeometryQuad(value, margins))
         throw RuntimeError(kErrNoPlatformObject, propertyIdToName(kWzProperty_Margins));

@@ -132,12 +132,48 @@ void readLimit(ElementBase& child, std::uint32_t id, const char* name, int fallb
 // Whether the child already holds exactly this pair as a valid stored value: a put of it would
 // store and push nothing, so it is spared.
 bool holdsPair(const ElementBase& child, std::uint32_t id, int first, int second) {
-    if (!child.isStoredValueValid(id)) return false;
-    QvCore::Variant held;
-    child.getPropertyValue(id, held);
-    int heldFirst = 0, heldSecond = 0;
-    return getGeometryPair(held, heldFirst, heldSecond) && heldFirst == first &&
-           heldSecond == second;
+    GeometryPair held;
+    return child.isStoredValueValid(id) && child.getPropertyPair(id, held) && held.first == first &&
+           held.second == second;
+}
+
+// A location, size or preferred size of an element as get answers it.
+struct PairRead {
+    int code = 0;         // the get's code
+    bool present = false; // a value came
+    bool isPair = false;  // and it was a pair (a Dimension where only a size counts)
+    int first = 0, second = 0;
+};
+
+// Read as numbers where the element's component can, sparing the value object a get makes and
+// frees; otherwise (and on a failure, which the get then reports) through get.
+PairRead readPair(ElementBase& element, std::uint32_t id, bool sizeOnly,
+                  QvCore::Error& readErrors) {
+    PairRead read;
+    if (auto* component = dynamic_cast<UIElementProperties*>(element.getComponentFor(id))) {
+        GeometryPair pair;
+        try {
+            if (component->getPairValue(element, id, read.present, pair) == 0) {
+                read.isPair = read.present;
+                read.first = pair.first;
+                read.second = pair.second;
+                return read;
+            }
+        } catch (const RuntimeError&) {
+            read.present = false;
+        }
+    }
+    QvCore::Variant value;
+    read.code = element.get(id, value, &readErrors);
+    read.present = value.isDefined();
+    if (!sizeOnly) {
+        read.isPair = getGeometryPair(value, read.first, read.second);
+    } else if (const Dimension* size = asDimension(value)) {
+        read.isPair = true;
+        read.first = size->getWidth();
+        read.second = size->getHeight();
+    }
+    return read;
 }
 
 } // namespace
@@ -185,10 +221,13 @@ void LayoutManagerBase::collectChildInfo(ChildRecords& records, const double mar
         // Step 2: the held location.
         if (mMode == kModeResize) {
             QvCore::Error locationErrors;
-            if (child.get(kWzProperty_Location, value, &locationErrors) != 0)
+            const PairRead location = readPair(child, kWzProperty_Location, false, locationErrors);
+            if (location.code != 0 || (location.present && !location.isPair))
                 throwPropertyReadError("location", child, locationErrors);
-            if (value.isDefined() && !getGeometryPair(value, r.x, r.y))
-                throwPropertyReadError("location", child, locationErrors);
+            if (location.isPair) {
+                r.x = location.first;
+                r.y = location.second;
+            }
             r.x = clampTo(r.x, -kUnlimited, kUnlimited);
             r.y = clampTo(r.y, -kUnlimited, kUnlimited);
         }
@@ -199,22 +238,21 @@ void LayoutManagerBase::collectChildInfo(ChildRecords& records, const double mar
 
         // Step 4: the measured size; child containers are laid out first, inside out.
         const bool isContainer = child.getAttributes() & ElementBase::kAttrContainer;
-        QvCore::Variant measured;
+        PairRead measured;
         QvCore::Error measureErrors;
         if (isContainer && mMode != kModeResize) {
             QvCore::Error childErrors;
             if (const int childCode = runChildLayout(child, mMode, mStrict, &childErrors))
                 throwChildFailure(childCode, childErrors);
             if (mMode == kModeFull || mMode == kModeStretched)
-                child.get(kWzProperty_PreferredSize, measured, &measureErrors);
+                measured = readPair(child, kWzProperty_PreferredSize, true, measureErrors);
         }
-        if (measured.isUndefined()) child.get(kWzProperty_Size, measured, &measureErrors);
-        if (measured.isUndefined() && mMode != kModeResize)
-            child.get(kWzProperty_PreferredSize, measured, &measureErrors);
-        const Dimension* size = asDimension(measured);
-        if (!size) throwPropertyReadError("preferredSize", child, measureErrors);
-        const int w = std::min(size->getWidth(), kUnlimited);
-        const int h = std::min(size->getHeight(), kUnlimited);
+        if (!measured.present) measured = readPair(child, kWzProperty_Size, true, measureErrors);
+        if (!measured.present && mMode != kModeResize)
+            measured = readPair(child, kWzProperty_PreferredSize, true, measureErrors);
+        if (!measured.isPair) throwPropertyReadError("preferredSize", child, measureErrors);
+        const int w = std::min(measured.first, kUnlimited);
+        const int h = std::min(measured.second, kUnlimited);
         r.outerWidth = clampTo(w, r.minWidth, r.maxWidth); // the minimum wins a conflict
         r.outerHeight = clampTo(h, r.minHeight, r.maxHeight);
         r.width = r.outerWidth;
@@ -544,24 +582,23 @@ void LayoutManagerBase::computeFixedExtent(int width, int height, const double m
                                            int& outWidth, int& outHeight) {
     outWidth = width;
     outHeight = height;
-    QvCore::Variant value;
+    PairRead size;
+    QvCore::Error readErrors; // a failed read counts as none
     if (mMode != kModeFull) {
-        mContainer->get(kWzProperty_Size, value);
-        if (value.isDefined()) outWidth = outHeight = 0;
-        if (value.isUndefined() && mMode == kModeDefault)
-            mContainer->get(kWzProperty_PreferredSize, value);
+        size = readPair(*mContainer, kWzProperty_Size, true, readErrors);
+        if (size.present) outWidth = outHeight = 0;
+        if (!size.present && mMode == kModeDefault)
+            size = readPair(*mContainer, kWzProperty_PreferredSize, true, readErrors);
     }
-    if (value.isUndefined()) return;
+    if (!size.present) return;
     unsigned frameWidth = 0, frameHeight = 0;
     mContainer->getFrameSize(static_cast<unsigned>(trunc(margins[0] + margins[2])),
                              static_cast<unsigned>(trunc(margins[1] + margins[3])), frameWidth,
                              frameHeight);
-    const Dimension* size = asDimension(value);
-    if (!size) throw RuntimeError(kErrNoPlatformObject);
-    outWidth =
-        std::max(outWidth, std::min(size->getWidth(), kUnlimited) - static_cast<int>(frameWidth));
-    outHeight = std::max(outHeight,
-                         std::min(size->getHeight(), kUnlimited) - static_cast<int>(frameHeight));
+    if (!size.isPair) throw RuntimeError(kErrNoPlatformObject);
+    outWidth = std::max(outWidth, std::min(size.first, kUnlimited) - static_cast<int>(frameWidth));
+    outHeight =
+        std::max(outHeight, std::min(size.second, kUnlimited) - static_cast<int>(frameHeight));
 }
 
 // ---- Writing ----

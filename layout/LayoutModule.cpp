@@ -40,9 +40,26 @@ bool isCompleteBounds(const QvCore::Variant& value) {
     return bounds && bounds->isComplete();
 }
 
+QvCore::LiveObject* newPair(bool isPoint, const GeometryPair& pair) {
+    GeometryValue* value = isPoint ? static_cast<GeometryValue*>(new Point(pair.first, pair.second))
+                                   : new Dimension(pair.first, pair.second);
+    value->setObjectID(pair.generation);
+    return value;
+}
+
+bool readPair(const QvCore::Variant& value, bool isPoint, GeometryPair& pair) {
+    QvCore::LiveObject* object = value.getLiveObject();
+    const void* found =
+        object ? object->getAs(isPoint ? Point::kInterfaceID : Dimension::kInterfaceID) : nullptr;
+    if (!found) return false;
+    const auto* geometry = static_cast<const GeometryValue*>(found);
+    pair = {geometry->element(0), geometry->element(1), geometry->getObjectID()};
+    return true;
+}
+
 const GeometryValueFactory kGeometryValues = {
-    newBounds,        newBoundsOfRect, newPoint,        newDimension,
-    isCompleteBounds, getGeometryPair, getGeometryQuad,
+    newBounds,       newBoundsOfRect, newPoint, newDimension, isCompleteBounds,
+    getGeometryPair, getGeometryQuad, newPair,  readPair,
 };
 
 } // namespace

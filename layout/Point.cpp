@@ -31,7 +31,15 @@ Point::Point(double x, double y)
 Point::Point(const GeometryValue& other)
     : Point(GeometryValues{other.element(0), other.element(1), 0, 0}) {}
 
-Point::Point(const QvCore::Variant& value) : Point(readScriptValue(value, kPointForm)) {}
+Point::Point(const QvCore::Variant& value) : Point(readValues(value)) {}
+
+int Point::getInstanceCount() {
+    return sPointProperties.getInstanceCount();
+}
+
+GeometryValues Point::readValues(const QvCore::Variant& value) {
+    return readScriptValue(value, kPointForm);
+}
 
 Point::Point(const GeometryValues& values)
     : GeometryValue(u"Point", kInterfaceID, 2, false, values) {

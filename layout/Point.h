@@ -17,6 +17,11 @@ public:
     explicit Point(const QvCore::Variant& value); // throws RuntimeError
     ~Point() override;
 
+    // The x and y a script value stands for, read as the constructor reads it.
+    static GeometryValues readValues(const QvCore::Variant& value); // throws RuntimeError
+    // Objects of the class alive now, for leak and allocation checks.
+    static int getInstanceCount();
+
     int getX() const { return element(0); }
     int getY() const { return element(1); }
 

@@ -23,8 +23,8 @@ namespace {} // namespace
 ElementBase::ElementBase(const QvCore::String& className, const QvCore::String& type,
                          const QvCore::String& name, std::uint32_t attributes, ElementBase* parent,
                          const char* defaultEventName, WidgetCreator creator)
-    : QvCore::LiveObject(className), mType(type), mName(name), mParent(parent),
-      mAttributes(attributes), mDefaultEventName(defaultEventName) {
+    : QvCore::LiveObject(className), mAttributes(attributes), mType(type), mName(name),
+      mParent(parent), mDefaultEventName(defaultEventName) {
     if (creator) setWidgetCreator(QvCore::String(), creator);
     if (mParent && !mName.isEmpty()) {
         QvCore::Array args;

@@ -2,6 +2,7 @@
 // property values, view synchronisation, notification and tracing.
 #pragma once
 
+#include "model/GeometryPair.h"
 #include "model/UIElementInterface.h"
 #include "qvcore/Array.h"
 #include "qvcore/FourCC.h"
@@ -208,6 +209,24 @@ public:
     int pushPropertiesToView(bool force);
     int markUndefinedPropertiesStale();
 
+    // ---- Geometry held as numbers (ElementBaseGeometry.cpp) ----
+    // Location, size and preferred size stored as pairs are kept as numbers. A value object
+    // (Point or Dimension) is made of them only when getPropertyValue hands the member out; it
+    // is kept until the member changes, so that two reads answer one object. Pushes of a pair to
+    // the widget carry a runtime point of its numbers.
+    static bool isGeometryPairID(std::uint32_t id);
+    // The numbers getPropertyValue would answer, without making a value object for a member held
+    // as numbers; false when the member holds no Point or Dimension.
+    bool getPropertyPair(std::uint32_t id, GeometryPair& pair) const;
+    // Stores a pair of a geometry pair id as setPropertyValue stores a value: only a different
+    // pair (numbers or generation) is a change.
+    bool setPropertyPair(std::uint32_t id, const GeometryPair& pair, bool pushWanted,
+                         bool* changed);
+    // Whether the object is the member's stored value object (never made for the question).
+    bool holdsValueObject(std::uint32_t id, const QvCore::LiveObject* object) const;
+    // Hidden members answer no read or write.
+    bool isHiddenID(std::uint32_t id) const;
+
     // ---- Notification and tracing (ElementBaseNotify.cpp) ----
     int notify(const QvCore::String& eventName);
     // A proxy window sends no events: it overrides this one.
@@ -267,7 +286,7 @@ private:
         kViewOwned = 0x4,   // the widget owns the value
     };
 
-    std::uint32_t stateOf(std::uint32_t id) const { return mStates.get(id); }
+    std::uint32_t stateOf(std::uint32_t id) const;
     void setState(std::uint32_t id, std::uint32_t bit, bool on);
     // Removes the child from the element and clears its back pointer; the reference stays
     // with the caller.
@@ -296,24 +315,44 @@ private:
     };
     SeldomParts& seldom();
     const QvCore::Variant& boundsObject() const;
-    bool isHiddenID(std::uint32_t id) const;
     bool isReadOnlyID(std::uint32_t id) const;
 
+    // A geometry pair member: its numbers, held while mValues has no entry for the id, and its
+    // state bits, which live here rather than in mStates.
+    struct HeldPair {
+        GeometryPair pair;
+        bool held = false;
+        std::uint8_t states = 0;
+    };
+    HeldPair* heldPair(std::uint32_t id);
+    const HeldPair* heldPair(std::uint32_t id) const;
+    // Whether the member holds a value, as numbers or as a stored value.
+    bool holdsValue(std::uint32_t id) const;
+    // The stored value of a valid member; a pair held as numbers becomes its kept value object.
+    void readStoredValue(std::uint32_t id, QvCore::Variant& value);
+    // The value a push hands the widget: a pair held as numbers goes as a runtime point.
+    void getPushValue(std::uint32_t id, QvCore::Variant& value);
+    // Whether the stored value equals value, for a member held as numbers.
+    bool heldPairEquals(const HeldPair& held, std::uint32_t id, const QvCore::Variant& value) const;
+    bool tracesPropertyChanges() const;
+
+    // The small fields first, side by side, so that the element carries no padding.
     bool mValid = true;
+    bool mDestroySent = false;
+    std::uint32_t mAttributes;
+    std::uint32_t mCreationFlags = 0;
     QvCore::String mType;
     QvCore::String mName;
     ElementBase* mParent = nullptr;
     UIWidget* mWidget = nullptr;                  // owned
     QvCore::TISimpleArray<ElementBase> mChildren; // one reference each
-    std::uint32_t mAttributes;
     QvCore::THashTable<QvCore::Variant> mCreationProperties;
-    std::uint32_t mCreationFlags = 0;
     const char* mDefaultEventName;
     QvCore::SparseArray<QvCore::Variant> mValues;
+    HeldPair mHeldPairs[3]; // location, size, preferred size
     QvCore::SparseArray<std::uint32_t> mStates;
     std::unique_ptr<SeldomParts> mSeldom;
     QvCore::LiveComponent* mEventTarget = nullptr; // one reference
-    bool mDestroySent = false;
 };
 
 } // namespace Trelis

@@ -123,6 +123,10 @@ bool ElementBase::hidesSecrets() const {
            noecho.toBoolean();
 }
 
+bool ElementBase::tracesPropertyChanges() const {
+    return logFor(kLogPropertyChange) != nullptr;
+}
+
 int ElementBase::logPropertyChange(std::uint32_t id, const QvCore::Variant& value) {
     TrelisBase* global = logFor(kLogPropertyChange);
     if (!global) return 0;

@@ -177,14 +177,14 @@ bool ElementBase::isPropertyDefined(std::uint32_t id) const {
     case kWzProperty_Type: return mValues.contains(kWzProperty_Type) || hasWidget();
     case kWzProperty_Bounds:
         if (keepsBounds) return isCompleteBounds(boundsObject());
-        return mValues.get(kWzProperty_Location).isDefined() &&
-               mValues.get(kWzProperty_Size).isDefined();
+        return holdsValue(kWzProperty_Location) && holdsValue(kWzProperty_Size);
     case kWzProperty_Location:
     case kWzProperty_Size:
         if (keepsBounds)
             return hasMember(boundsObject(),
                              id == kWzProperty_Location ? kWzProperty_Left : kWzProperty_Width);
-        return mValues.get(id).isDefined();
+        return holdsValue(id);
+    case kWzProperty_PreferredSize: return holdsValue(id);
     case kWzProperty_FrameBounds: return isCompleteBounds(mValues.get(kWzProperty_FrameBounds));
     case kWzProperty_FrameLocation:
     case kWzProperty_FrameSize:
@@ -225,7 +225,7 @@ void ElementBase::getPropertyValue(std::uint32_t id, QvCore::Variant& value) con
         return;
     default:
         if (isStoredValueValid(id))
-            value = mValues.get(id);
+            self.readStoredValue(id, value);
         else
             self.getViewPropertyValue(id, value); // handed out, not stored: the id stays stale
         return;
@@ -233,21 +233,29 @@ void ElementBase::getPropertyValue(std::uint32_t id, QvCore::Variant& value) con
 }
 
 void ElementBase::readBounds(QvCore::Variant& value) const {
-    QvCore::Variant location, size;
-    getPropertyValue(kWzProperty_Location, location);
-    getPropertyValue(kWzProperty_Size, size);
-    const GeometryValueFactory& geometry = getGeometryValueFactory();
-    int x = 0, y = 0, width = 0, height = 0;
-    if (!geometry.getPair(location, x, y) || !geometry.getPair(size, width, height)) return;
-    value.adoptLiveObject(geometry.newBounds(x, y, x + width, y + height));
+    GeometryPair location, size;
+    if (!getPropertyPair(kWzProperty_Location, location) ||
+        !getPropertyPair(kWzProperty_Size, size))
+        return;
+    value.adoptLiveObject(getGeometryValueFactory().newBounds(location.first, location.second,
+                                                              location.first + size.first,
+                                                              location.second + size.second));
 }
 
 bool ElementBase::setPropertyValue(std::uint32_t id, const QvCore::Variant& value, bool pushWanted,
                                    bool* changed) {
     const bool viewOwned = stateOf(id) & kViewOwned;
-    QvCore::Variant old;
-    if (!viewOwned && isStoredValueValid(id)) getPropertyValue(id, old);
-    const bool differs = old != value;
+    const HeldPair* held = heldPair(id);
+    bool differs = true;
+    if (viewOwned || !isStoredValueValid(id)) {
+        differs = QvCore::Variant() != value;
+    } else if (held && held->held) {
+        differs = !heldPairEquals(*held, id, value); // compared without making an object
+    } else {
+        QvCore::Variant old;
+        getPropertyValue(id, old);
+        differs = old != value;
+    }
     if (changed) *changed = differs;
     if (differs) {
         LiveObjectRef keep(this); // publishing a name calls into the parent
@@ -294,13 +302,23 @@ void ElementBase::storeValue(std::uint32_t id, const QvCore::Variant& value) {
         mValues.set(id, value);
         setType(mType);
         return;
-    default: mValues.set(id, value); return;
+    default:
+        if (HeldPair* held = heldPair(id)) held->held = false;
+        mValues.set(id, value);
+        return;
     }
+}
+
+std::uint32_t ElementBase::stateOf(std::uint32_t id) const {
+    const HeldPair* held = heldPair(id);
+    return held ? held->states : mStates.get(id);
 }
 
 void ElementBase::setState(std::uint32_t id, std::uint32_t bit, bool on) {
     const std::uint32_t state = on ? stateOf(id) | bit : stateOf(id) & ~bit;
-    if (state)
+    if (HeldPair* held = heldPair(id))
+        held->states = static_cast<std::uint8_t>(state);
+    else if (state)
         mStates.set(id, state);
     else
         mStates.remove(id);
@@ -319,7 +337,7 @@ void ElementBase::pushToView(std::uint32_t id) {
     UIElementProperties* component = findPropertyComponent(id);
     if (!component) return;
     QvCore::Variant value;
-    getPropertyValue(id, value);
+    getPushValue(id, value);
     setViewUpToDate(id, component->setViewProperty(*this, id, value));
 }
 
@@ -327,7 +345,7 @@ bool ElementBase::pushPropertyToView(std::uint32_t id) {
     if (!isViewUpToDate(id)) return false;
     UIElementProperties* component = findPropertyComponent(id);
     QvCore::Variant value;
-    getPropertyValue(id, value);
+    getPushValue(id, value);
     if (!component || value.isUndefined()) return false;
     const bool accepted = component->setViewProperty(*this, id, value);
     setViewUpToDate(id, accepted);

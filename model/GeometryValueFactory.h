@@ -2,6 +2,7 @@
 // points, dimensions) without knowing their classes.
 #pragma once
 
+#include "model/GeometryPair.h"
 #include "qvcore/Forward.h"
 
 namespace Trelis {
@@ -19,6 +20,10 @@ struct GeometryValueFactory {
     bool (*getPair)(const QvCore::Variant& value, int& first, int& second);
     // The four integers of a Bounds or Margins as doubles; false for any other value.
     bool (*getQuad)(const QvCore::Variant& value, double out[4]);
+    // A Point (isPoint) or a Dimension made of the pair, with its generation as object id.
+    QvCore::LiveObject* (*newPair)(bool isPoint, const GeometryPair& pair);
+    // The numbers and object id of a Point (isPoint) or a Dimension; false for any other value.
+    bool (*readPair)(const QvCore::Variant& value, bool isPoint, GeometryPair& pair);
 };
 
 } // namespace Trelis

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/ErrorCodes.h"
+#include "model/GeometryPair.h"
 #include "model/RuntimeError.h"
 #include "qvcore/ErrorCodes.h"
 #include "qvcore/LiveComponent.h"
@@ -50,6 +51,22 @@ public:
     // kErrNotHandled when the component does not answer so (the base never does).
     virtual int getUnsetSizeLimit(ElementBase& /*element*/, std::uint32_t /*id*/, bool& /*present*/,
                                   int& /*width*/, int& /*height*/) {
+        return QvCore::kErrNotHandled;
+    }
+
+    // The element's location, size or preferred size as get answers it, read as numbers without
+    // making the value object a get hands out: 0 with present false when get answers nothing,
+    // kErrNotHandled when the component does not answer so (the base never does).
+    virtual int getPairValue(ElementBase& /*element*/, std::uint32_t /*id*/, bool& /*present*/,
+                             GeometryPair& /*pair*/) {
+        return QvCore::kErrNotHandled;
+    }
+
+    // The member as get answers it, for a caller that only reads its numbers: the value object
+    // is not bound for write-back, as no script holds it. kErrNotHandled when the component does
+    // not answer so (the base never does).
+    virtual int getUnboundValue(ElementBase& /*element*/, std::uint32_t /*id*/,
+                                QvCore::Variant& /*value*/) {
         return QvCore::kErrNotHandled;
     }
 

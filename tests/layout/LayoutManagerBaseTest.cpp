@@ -1,5 +1,6 @@
 // LayoutManagerBaseTest.cpp: nesting, right-to-left rows, outsets and margin overlap, the resize
 // and compatible passes, script layout objects, the script methods and the failures of a pass.
+#include "layout/Dimension.h"
 #include "layout/LayoutFixture.h"
 #include "layout/Point.h"
 #include "model/ErrorCodes.h"
@@ -93,6 +94,35 @@ TEST_F(LayoutPasses, AWindowLaidOutInFullTakesItsPreferredSize) {
     root.addLeaf("Button", 20, 10);
     ASSERT_EQ(managerOf(root).layout(1, false, nullptr), 0);
     EXPECT_EQ(storedPair(root, kWzProperty_Size), std::make_pair(30, 20));
+}
+
+TEST_F(LayoutPasses, PassesMakeNoGeometryValueUntilOneIsHandedOut) {
+    LayoutElement& root = makeRoot("Panel", "column", 0, 0);
+    root.put(kWzProperty_AlignChildren, QvCore::Variant("left"));
+    putSize(root, kWzProperty_Size, 100, 50);
+    LayoutElement* group = root.addContainer("Group", "row");
+    group->addLeaf("Button", 20, 10);
+    LayoutElement* leaf = root.addLeaf("Button", 20, 10);
+    setAlignment(*leaf, "fill", "center");
+    ASSERT_EQ(managerOf(root).layout(0, false, nullptr), 0);
+    ASSERT_EQ(managerOf(root).resize(false, nullptr), 0);
+    EXPECT_EQ(Dimension::getInstanceCount(), 0);
+    EXPECT_EQ(Point::getInstanceCount(), 0);
+
+    // Read as a value, the size is one object until a pass changes it.
+    QvCore::Variant before, again;
+    ASSERT_EQ(leaf->get(kWzProperty_Size, before), 0);
+    ASSERT_EQ(leaf->get(kWzProperty_Size, again), 0);
+    EXPECT_EQ(before.getLiveObject(), again.getLiveObject());
+    ASSERT_EQ(managerOf(root).layout(0, false, nullptr), 0);
+    ASSERT_EQ(leaf->get(kWzProperty_Size, again), 0);
+    EXPECT_EQ(before.getLiveObject(), again.getLiveObject()) << "the pass stored the same size";
+    putSize(root, kWzProperty_Size, 150, 50);
+    ASSERT_EQ(managerOf(root).layout(0, false, nullptr), 0);
+    ASSERT_EQ(leaf->get(kWzProperty_Size, again), 0);
+    EXPECT_NE(before.getLiveObject(), again.getLiveObject());
+    EXPECT_EQ(again.getLiveObject()->getObjectID(), before.getLiveObject()->getObjectID() + 1);
+    EXPECT_EQ(storedPair(*leaf, kWzProperty_Size), std::make_pair(150, 10));
 }
 
 // ---- Right to left ----

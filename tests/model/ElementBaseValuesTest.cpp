@@ -143,6 +143,90 @@ TEST_F(ElementValues, BoundsAreMadeOfLocationAndSize) {
     window->release();
 }
 
+TEST_F(ElementValues, PairsHeldAsNumbersCompareByNumbersAndGeneration) {
+    struct Case {
+        const char* label;
+        GeometryPair stored;
+        GeometryPair next;
+        bool changed;
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {"the same numbers and generation", {3, 4, 1}, {3, 4, 1}, false},
+        {"another generation",              {3, 4, 1}, {3, 4, 2}, true},
+        {"another first number",            {3, 4, 1}, {5, 4, 1}, true},
+        {"another second number",           {3, 4, 1}, {3, 6, 1}, true},
+    };
+    // clang-format on
+    TestElement* window = newWindow();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.label);
+        ElementBase* button = addChild(*window, "button");
+        bool changed = false;
+        button->setPropertyPair(kWzProperty_Size, c.stored, false, &changed);
+        EXPECT_TRUE(changed) << "the first store";
+        button->setPropertyPair(kWzProperty_Size, c.next, false, &changed);
+        EXPECT_EQ(changed, c.changed);
+
+        // A value object of that class, object id and size is the same value.
+        QvCore::Variant equal = adopt(new Dimension(c.next.first, c.next.second));
+        equal.getLiveObject()->setObjectID(c.next.generation);
+        button->setPropertyValue(kWzProperty_Size, equal, false, &changed);
+        EXPECT_FALSE(changed);
+        const QvCore::Variant point = adopt(new Point(c.next.first, c.next.second));
+        point.getLiveObject()->setObjectID(c.next.generation);
+        button->setPropertyPair(kWzProperty_Size, c.next, false, &changed);
+        button->setPropertyValue(kWzProperty_Size, point, false, &changed);
+        EXPECT_TRUE(changed) << "a point is no size";
+    }
+    window->release();
+}
+
+TEST_F(ElementValues, APairHeldAsNumbersIsHandedOutAsOneObjectUntilItChanges) {
+    struct Case {
+        std::uint32_t id;
+        std::uint32_t interfaceID;
+        const char* firstField;
+    };
+    const Case kCases[] = {
+        {kWzProperty_Location, Point::kInterfaceID, "x"},
+        {kWzProperty_Size, Dimension::kInterfaceID, "width"},
+        {kWzProperty_PreferredSize, Dimension::kInterfaceID, "width"},
+    };
+    TestElement* window = newWindow();
+    ElementBase* button = addChild(*window, "button");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.id);
+        button->setPropertyPair(c.id, {7, 8, 3}, false, nullptr);
+        GeometryPair pair;
+        ASSERT_TRUE(button->getPropertyPair(c.id, pair));
+        EXPECT_EQ(pair, (GeometryPair{7, 8, 3}));
+        EXPECT_TRUE(button->isPropertyDefined(c.id));
+
+        QvCore::Variant first, second;
+        button->getPropertyValue(c.id, first);
+        button->getPropertyValue(c.id, second);
+        ASSERT_TRUE(first.isLiveObject());
+        EXPECT_EQ(first.getLiveObject(), second.getLiveObject());
+        EXPECT_NE(first.getLiveObject()->getAs(c.interfaceID), nullptr);
+        EXPECT_EQ(first.getLiveObject()->getObjectID(), 3);
+        EXPECT_TRUE(button->holdsValueObject(c.id, first.getLiveObject()));
+
+        // The object handed out is the member's value: a change made to it is read back.
+        ASSERT_EQ(first.getLiveObject()->put(QvCore::String(c.firstField), QvCore::Variant(9)), 0);
+        ASSERT_TRUE(button->getPropertyPair(c.id, pair));
+        EXPECT_EQ(pair.first, 9);
+
+        button->setPropertyPair(c.id, {7, 8, 4}, false, nullptr);
+        QvCore::Variant changed;
+        button->getPropertyValue(c.id, changed);
+        EXPECT_NE(changed.getLiveObject(), first.getLiveObject());
+        EXPECT_EQ(changed.getLiveObject()->getObjectID(), 4);
+        EXPECT_FALSE(button->holdsValueObject(c.id, first.getLiveObject()));
+    }
+    window->release();
+}
+
 TEST_F(ElementValues, HiddenAndReadOnlyIdsRefuseScripts) {
     auto* button = new TestElement("Button", "button");
     QvCore::Variant value;
