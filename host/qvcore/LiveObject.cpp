@@ -157,8 +157,7 @@ LiveComponent* LiveObject::nextComponentFor(std::uint32_t id, LiveComponent* aft
     return nullptr;
 }
 
-LiveComponent* LiveObject::firstComponentFor(std::uint32_t id) {
-    if (mComponents.empty()) return nullptr;
+LiveComponent* LiveObject::cachedRouteFor(std::uint32_t id) {
     SparseArray<LiveComponent*>& routes = checkCaches().routes;
     if (LiveComponent** cached = routes.find(id)) return *cached;
     LiveComponent* found = nextComponentFor(id, nullptr);
@@ -167,7 +166,7 @@ LiveComponent* LiveObject::firstComponentFor(std::uint32_t id) {
     return found;
 }
 
-LiveObject::LookupCaches& LiveObject::checkCaches() {
+LiveObject::LookupCaches& LiveObject::renewCaches() {
     if (!mCaches) mCaches = std::make_unique<LookupCaches>();
     const std::uint32_t epoch = LivePropertyManager::getEpoch();
     if (epoch != mCaches->epoch) {
@@ -213,7 +212,8 @@ int LiveObject::get(std::uint32_t id, Variant& value, Error* error) {
         }
     }
     if (ownFlags(id)) {
-        // Declared by the own table and never stored: its type specification's default, if it gives one.
+        // Declared by the own table and never stored: its type specification's default, if it gives
+        // one.
         if (const LivePropertySpec* spec = getPropertyManager()->getSpec(id))
             value = spec->defaultValue;
         return 0;

@@ -172,10 +172,14 @@ private:
     struct LookupCaches;
 
     // Routing helpers.
-    LiveComponent* firstComponentFor(std::uint32_t id);
+    LiveComponent* firstComponentFor(std::uint32_t id) {
+        return mComponents.empty() ? nullptr : cachedRouteFor(id);
+    }
+    LiveComponent* cachedRouteFor(std::uint32_t id);
     LiveComponent* nextComponentFor(std::uint32_t id, LiveComponent* after) const;
     // The caches, made on first use and emptied when the property tables changed.
     LookupCaches& checkCaches();
+    LookupCaches& renewCaches();
     void dropCaches();
     MemberStore& members();
     std::uint32_t ownFlags(std::uint32_t id) const;
@@ -199,5 +203,11 @@ struct LiveObject::LookupCaches {
     THashTable<std::uint32_t> names;    // declared name -> id (or kNoID)
     std::uint32_t epoch = 0;
 };
+
+// Every look-up by name or by id passes here, so the usual case is kept inline.
+inline LiveObject::LookupCaches& LiveObject::checkCaches() {
+    if (mCaches && mCaches->epoch == LivePropertyManager::getEpoch()) return *mCaches;
+    return renewCaches();
+}
 
 } // namespace QvCore

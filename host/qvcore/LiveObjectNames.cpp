@@ -10,6 +10,8 @@
 #include "qvcore/ScriptObject.h"
 #include "qvcore/Variant.h"
 
+#include <typeinfo>
+
 namespace QvCore {
 
 namespace {
@@ -146,6 +148,20 @@ int LiveObject::getObjectProperties(THashTable<Variant>& properties, std::uint32
 // ---- Members by name ----
 
 int LiveObject::get(const String& name, Variant& value, Error* error) {
+    // A plain object of the runtime's own class (no derived class can have changed how names
+    // map to ids or how ids are answered) holds only dynamic members: the member found by its
+    // name is the one its id would reach, so it is read at once. The class is told by the
+    // address of its type record, which costs no name comparison; should two records exist,
+    // the object merely takes the general way.
+    if (mComponents.empty() && !getPropertyManager() && &typeid(*this) == &typeid(LiveObject)) {
+        if (const MemberStore::Member* member =
+                mMembers ? mMembers->findName(name, hashText(name)) : nullptr) {
+            value = member->value;
+            return 0;
+        }
+        value.clear();
+        return pushForName(kErrNotHandled, name, error);
+    }
     std::uint32_t id = 0;
     if (getIDForName(name, id, kLookupOnly) != 0) {
         value.clear();

@@ -2,28 +2,29 @@
 #include "qvcore/LivePropertyManager.h"
 
 #include "qvcore/ErrorCodes.h"
+#include "qvcore/Utf8.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cstring>
+#include <string_view>
 
 namespace QvCore {
 
 namespace {
 std::atomic<std::uint32_t> gEpoch{1};
 
-// Splits at every separator; empty fields stay (";;;center" has four fields).
-std::vector<std::string> splitFields(const std::string& text, char separator) {
-    std::vector<std::string> fields(1);
-    for (char c : text) {
-        if (c == separator)
-            fields.emplace_back();
-        else
-            fields.back() += c;
-    }
-    return fields;
+// The text up to the next separator (or the end), taken off the front of rest; an empty rest
+// gives empty fields, so ";;;center" has four fields and trailing ones read empty.
+std::string_view takeField(std::string_view& rest, char separator) {
+    std::size_t end = rest.find(separator);
+    std::string_view field = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    return field;
 }
 
-Variant readNumberField(const std::string& field) {
+Variant readNumberField(std::string_view field) {
     double value = 0;
     auto [last, failure] = std::from_chars(field.data(), field.data() + field.size(), value);
     if (field.empty() || failure != std::errc() || last != field.data() + field.size())
@@ -32,9 +33,9 @@ Variant readNumberField(const std::string& field) {
 }
 
 // A default given as text, read as the property's type says.
-Variant readDefault(const String& type, const std::string& text) {
-    if (type == String("number") || type == String("Number")) return readNumberField(text);
-    if (type == String("boolean")) {
+Variant readDefault(const String& type, std::string_view text) {
+    if (type == "number" || type == "Number") return readNumberField(text);
+    if (type == "boolean") {
         if (text == "true") return Variant(true);
         if (text == "false") return Variant(false);
         return Variant();
@@ -49,54 +50,79 @@ LivePropertySpec LivePropertySpec::parse(const char* text, bool isMethod) {
     LivePropertySpec spec;
     spec.isMethod = isMethod;
     if (!text) return spec;
+    std::string_view rest(text);
     if (isMethod) {
-        std::vector<std::string> parts = splitFields(text, ',');
-        spec.type = String::fromUTF8(parts[0]);
-        for (std::size_t i = 1; i < parts.size(); ++i) {
-            std::size_t colon = parts[i].find(':');
+        spec.type = String::fromUTF8(takeField(rest, ','));
+        while (rest.data()) {
+            std::string_view part = takeField(rest, ',');
+            std::size_t colon = part.find(':');
             Argument argument;
-            if (colon == std::string::npos) {
-                argument.type = String::fromUTF8(parts[i]);
+            if (colon == std::string_view::npos) {
+                argument.type = String::fromUTF8(part);
             } else {
-                argument.name = String::fromUTF8(parts[i].substr(0, colon));
-                argument.type = String::fromUTF8(parts[i].substr(colon + 1));
+                argument.name = String::fromUTF8(part.substr(0, colon));
+                argument.type = String::fromUTF8(part.substr(colon + 1));
             }
             spec.arguments.push_back(std::move(argument));
         }
         return spec;
     }
-    std::vector<std::string> fields = splitFields(text, ';');
-    fields.resize(std::max<std::size_t>(fields.size(), 5));
-    spec.type = String::fromUTF8(fields[0]);
-    spec.minimum = readNumberField(fields[1]);
-    spec.maximum = readNumberField(fields[2]);
-    if (!fields[3].empty()) spec.defaultValue = readDefault(spec.type, fields[3]);
-    spec.flag = fields[4] == "true";
+    spec.type = String::fromUTF8(takeField(rest, ';'));
+    spec.minimum = readNumberField(takeField(rest, ';'));
+    spec.maximum = readNumberField(takeField(rest, ';'));
+    std::string_view defaultText = takeField(rest, ';');
+    if (!defaultText.empty()) spec.defaultValue = readDefault(spec.type, defaultText);
+    spec.flag = takeField(rest, ';') == "true";
     return spec;
 }
 
 // ---- Construction ----
 
+namespace {
+bool isEndRow(const LivePropertyInfo& row) {
+    return !row.name && !row.id && !row.flags && !row.spec;
+}
+} // namespace
+
 LivePropertyManager::LivePropertyManager(const LivePropertyInfo* rows) {
-    for (const LivePropertyInfo* row = rows;
-         row && (row->name || row->id || row->flags || row->spec); ++row)
-        addRow(row->name, row->id, row->flags, row->spec);
+    // Sized once for the whole table, so that no row moves, no index grows and the names share
+    // one block while it fills.
+    std::size_t count = 0, named = 0, nameBytes = 0;
+    for (; rows && !isEndRow(rows[count]); ++count) {
+        if (!rows[count].name) continue;
+        ++named;
+        nameBytes += std::strlen(rows[count].name);
+    }
+    mRows.reserve(count);
+    mByID.reserve(static_cast<int>(count));
+    mByName.reserve(named);
+    mNames.reserve(nameBytes); // UTF-8 never has fewer bytes than UTF-16 has units
+    for (std::size_t i = 0; i < count; ++i)
+        addRow(rows[i], appendName(rows[i].name));
 }
 
 LivePropertyManager::~LivePropertyManager() {
     advanceEpoch();
 }
 
-void LivePropertyManager::addRow(const char* name, std::uint32_t id, std::uint32_t flags,
-                                 const char* spec) {
-    Row row{name ? String::fromUTF8(name) : String(),
-            name != nullptr,
-            id,
-            flags,
-            LivePropertySpec::parse(spec, (flags & kFlagKindMask) == kInfoMethod),
-            0};
-    row.hash = hashText(row.name);
-    mRows.push_back(std::move(row));
+LivePropertyManager::NameText LivePropertyManager::appendName(const char* name) {
+    NameText text;
+    if (!name) return text;
+    text.at = static_cast<std::uint32_t>(mNames.size());
+    Utf8::decodeInto(name, mNames, nullptr);
+    text.length = static_cast<std::uint32_t>(mNames.size() - text.at);
+    text.hash = hashText(mNames.data() + text.at, text.length);
+    text.present = true;
+    return text;
+}
+
+void LivePropertyManager::addRow(const LivePropertyInfo& info, const NameText& name) {
+    Row& row = mRows.emplace_back();
+    row.name = name;
+    row.id = info.id;
+    row.flags = info.flags;
+    row.spec.isMethod = (info.flags & kFlagKindMask) == kInfoMethod;
+    if (info.spec) row.spec = LivePropertySpec::parse(info.spec, row.spec.isMethod);
     indexRow(static_cast<int>(mRows.size()) - 1);
 }
 
@@ -109,32 +135,41 @@ void LivePropertyManager::indexRow(int position) {
     else if (mRows[static_cast<std::size_t>(*first)].flags & kFlagAlias &&
              !(row.flags & kFlagAlias))
         *first = position;
-    if (row.hasName) mByName.insert(row.hash, position);
+    if (row.name.present) mByName.insert(row.name.hash, position);
 }
 
 int LivePropertyManager::registerProperty(const char* name, std::uint32_t id, std::uint32_t flags,
                                           const char* spec) {
     advanceEpoch();
+    const LivePropertyInfo info{name, id, flags, spec};
     if (name) {
-        String text = String::fromUTF8(name);
+        const String text(name);
         int existing = findName(text, hashText(text));
         if (existing >= 0) {
+            // The name moves to the new row; its text stays where it is.
+            NameText moved = mRows[static_cast<std::size_t>(existing)].name;
             mRows.erase(mRows.begin() + existing);
             mByID.clear();
             mByName.clear();
             for (std::size_t i = 0; i < mRows.size(); ++i)
                 indexRow(static_cast<int>(i));
+            addRow(info, moved);
+            return 0;
         }
     }
-    addRow(name, id, flags, spec);
+    addRow(info, appendName(name));
     return 0;
 }
 
 // ---- Look-ups ----
 
 int LivePropertyManager::findName(const String& name, std::size_t hash) const {
-    return mByName.find(hash,
-                        [&](int at) { return mRows[static_cast<std::size_t>(at)].name == name; });
+    const std::u16string& units = name.u16();
+    return mByName.find(hash, [&](int at) {
+        const NameText& text = mRows[static_cast<std::size_t>(at)].name;
+        return text.length == units.size() &&
+               std::equal(units.begin(), units.end(), mNames.begin() + text.at);
+    });
 }
 
 int LivePropertyManager::getIDForName(const String& name, std::uint32_t& id) const {
@@ -148,16 +183,20 @@ int LivePropertyManager::getNameForID(std::uint32_t id, String& name, std::uint3
     const int* first = mByID.find(id);
     if (!first) return kErrNotHandled;
     const Row& primary = mRows[static_cast<std::size_t>(*first)];
-    if (primary.hasName && isSelected(primary.flags, mask)) { // the usual case, without a scan
-        name = primary.name;
+    if (primary.name.present && isSelected(primary.flags, mask)) { // the usual case, no scan
+        name = nameOf(primary);
         return 0;
     }
     for (const Row& row : mRows) {
-        if (row.id != id || !row.hasName || !isSelected(row.flags, mask)) continue;
-        name = row.name;
+        if (row.id != id || !row.name.present || !isSelected(row.flags, mask)) continue;
+        name = nameOf(row);
         return 0;
     }
     return kErrNotHandled;
+}
+
+String LivePropertyManager::nameOf(const Row& row) const {
+    return String(mNames.data() + row.name.at, row.name.length);
 }
 
 std::uint32_t LivePropertyManager::getFlags(std::uint32_t id) const {

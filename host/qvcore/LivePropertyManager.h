@@ -123,19 +123,28 @@ public:
     static void advanceEpoch();
 
 private:
-    struct Row {
-        String name;
-        bool hasName;
-        std::uint32_t id;
-        std::uint32_t flags;
-        LivePropertySpec spec;
-        std::size_t hash;
+    // Where a row's name sits in mNames, with its hash; rows reached only by id have none.
+    struct NameText {
+        std::uint32_t at = 0;
+        std::uint32_t length = 0;
+        std::size_t hash = 0;
+        bool present = false;
     };
-    void addRow(const char* name, std::uint32_t id, std::uint32_t flags, const char* spec);
+    struct Row {
+        NameText name;
+        std::uint32_t id = 0;
+        std::uint32_t flags = 0;
+        LivePropertySpec spec;
+    };
+    // Appends the name's UTF-16 text to mNames (nothing for null).
+    NameText appendName(const char* name);
+    void addRow(const LivePropertyInfo& info, const NameText& name);
+    String nameOf(const Row& row) const;
     void indexRow(int position);
     int findName(const String& name, std::size_t hash) const;
 
     std::vector<Row> mRows;
+    std::u16string mNames;  // every row's name, one after the other
     SparseArray<int> mByID; // id -> first row
     TextIndex mByName;      // name -> row
 };

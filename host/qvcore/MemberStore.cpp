@@ -22,16 +22,6 @@ std::uint32_t MemberStore::newDynamicID() {
     return id;
 }
 
-MemberStore::Member* MemberStore::find(std::uint32_t id) {
-    if (!mIndexed) {
-        for (Member& member : mMembers)
-            if (!member.removed && member.id == id) return &member;
-        return nullptr;
-    }
-    int* at = mByID.find(id);
-    return at ? &mMembers[static_cast<std::size_t>(*at)] : nullptr;
-}
-
 MemberStore::Member* MemberStore::findName(const String& name, std::size_t hash) {
     if (!mIndexed) {
         for (Member& member : mMembers)

@@ -34,7 +34,15 @@ public:
     // so that an id never names two members (a component may publish another object's ids).
     static std::uint32_t newDynamicID();
 
-    Member* find(std::uint32_t id);
+    Member* find(std::uint32_t id) {
+        if (mIndexed) {
+            int* at = mByID.find(id);
+            return at ? &mMembers[static_cast<std::size_t>(*at)] : nullptr;
+        }
+        for (Member& member : mMembers)
+            if (!member.removed && member.id == id) return &member;
+        return nullptr;
+    }
     Member* findName(const String& name, std::size_t hash);
     // Creates a dynamic member with an undefined value.
     Member& addDynamic(const String& name, std::size_t hash, std::uint32_t flags);

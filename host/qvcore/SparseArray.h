@@ -78,6 +78,15 @@ public:
         mCount = 0;
     }
 
+    // Makes room for `count` entries at once: the size that filling one by one would reach.
+    void reserve(int count) {
+        if (count <= 0) return;
+        std::size_t size = mSlots.empty() ? 4 : mSlots.size();
+        while (static_cast<std::size_t>(count) * 4 > size * 3)
+            size *= 2;
+        if (size > mSlots.size()) resize(size);
+    }
+
     // Calls fn(id, value) for every entry.
     template <class Fn> void forEach(Fn&& fn) {
         for (Slot& slot : mSlots)
@@ -100,9 +109,11 @@ private:
         return static_cast<std::size_t>(static_cast<std::uint32_t>(id * 0x9E3779B1u) >> mShift);
     }
 
-    void grow() {
+    void grow() { resize(mSlots.empty() ? 4 : mSlots.size() * 2); }
+
+    void resize(std::size_t size) {
         std::vector<Slot> old = std::move(mSlots);
-        mSlots.assign(old.empty() ? 4 : old.size() * 2, Slot{});
+        mSlots.assign(size, Slot{});
         mMask = mSlots.size() - 1;
         mShift = 32;
         for (std::size_t n = mSlots.size(); n > 1; n >>= 1)

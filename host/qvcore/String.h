@@ -3,6 +3,8 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -74,8 +76,11 @@ public:
     // ---- Comparison ----
     int cmp(const String& other) const;  // by code unit: <0, 0, >0
     int ucmp(const String& other) const; // the same without regard to case
-    bool operator==(const String& other) const { return mUnits == other.mUnits; }
-    bool operator!=(const String& other) const { return mUnits != other.mUnits; }
+    bool operator==(const String& other) const {
+        return mUnits.size() == other.mUnits.size() &&
+               sameUnits(mUnits.data(), other.mUnits.data(), mUnits.size());
+    }
+    bool operator!=(const String& other) const { return !(*this == other); }
     // Against UTF-8 text, as against String(utf8), without making one for ASCII text.
     bool operator==(const char* utf8) const;
     bool operator!=(const char* utf8) const { return !(*this == utf8); }
@@ -88,6 +93,20 @@ public:
     std::string toUTF8() const;
 
 private:
+    // Equality of two runs of units, four at a time: names and keys compared on every member
+    // look-up are short, and a library call would cost more than the comparison.
+    static bool sameUnits(const char16_t* a, const char16_t* b, std::size_t count) {
+        for (; count >= 4; count -= 4, a += 4, b += 4) {
+            std::uint64_t left = 0, right = 0;
+            std::memcpy(&left, a, sizeof left);
+            std::memcpy(&right, b, sizeof right);
+            if (left != right) return false;
+        }
+        for (; count > 0; --count)
+            if (*a++ != *b++) return false;
+        return true;
+    }
+
     std::u16string mUnits;
 };
 

@@ -5,18 +5,31 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace QvCore {
 
-// FNV-1a over the UTF-16 code units: cheap for the short names of members and keys.
+// Four code units at a time, each word folded in by a multiply: cheap for the short names of
+// members and keys, and spread well enough in the low bits that the indexes use.
 inline std::size_t hashText(const char16_t* units, std::size_t count) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (std::size_t i = 0; i < count; ++i) {
-        hash ^= units[i];
-        hash *= 1099511628211ull;
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = count * kMultiplier;
+    for (; count >= 4; count -= 4, units += 4) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, units, sizeof word);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 32;
     }
-    return static_cast<std::size_t>(hash ^ (hash >> 29));
+    if (count > 0) {
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            word |= std::uint64_t{units[i]} << (16 * i);
+        hash = (hash ^ word) * kMultiplier;
+    }
+    hash ^= hash >> 29;
+    hash *= 0xBF58476D1CE4E5B9ull;
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 inline std::size_t hashText(const String& text) {
     return hashText(text.u16().data(), text.u16().size());
@@ -42,6 +55,15 @@ public:
         ++mCount;
     }
 
+    // Makes room for `count` texts at once: the size that inserting one by one would reach.
+    void reserve(std::size_t count) {
+        if (count == 0) return;
+        std::size_t size = mSlots.empty() ? 8 : mSlots.size();
+        while (count * 2 > size)
+            size *= 2;
+        if (size > mSlots.size()) resize(size);
+    }
+
     void clear() {
         mSlots.clear();
         mMask = 0;
@@ -61,9 +83,11 @@ private:
         mSlots[i] = Slot{hash, position};
     }
 
-    void grow() {
+    void grow() { resize(mSlots.empty() ? 8 : mSlots.size() * 2); }
+
+    void resize(std::size_t size) {
         std::vector<Slot> old = std::move(mSlots);
-        mSlots.assign(old.empty() ? 8 : old.size() * 2, Slot{});
+        mSlots.assign(size, Slot{});
         mMask = mSlots.size() - 1;
         for (const Slot& slot : old)
             if (slot.position >= 0) place(slot.hash, slot.position);

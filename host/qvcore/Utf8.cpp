@@ -40,6 +40,14 @@ void appendUtf8(std::string& out, char32_t cp) {
 void decodeInto(std::string_view bytes, std::u16string& out, bool* ok) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
+    // Most text is ASCII: its leading run is widened in one step, without a check per unit.
+    const auto* ascii = p;
+    while (ascii < end && *ascii < 0x80)
+        ++ascii;
+    std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(ascii - p));
+    for (; p < ascii; ++p)
+        out[at++] = static_cast<char16_t>(*p);
     while (p < end) {
         unsigned char lead = *p;
         if (lead < 0x80) {

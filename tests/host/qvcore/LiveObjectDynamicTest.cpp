@@ -45,6 +45,40 @@ TEST(DynamicMembers, ANewMemberIsWrittenThroughTheClassPutAndDroppedWhenRefused)
     EXPECT_EQ(constants->getIDForName("TOP", id, kLookupOnly), kErrNotHandled);
 }
 
+// Without components or a table, as a plain object: one name is a second name for a dynamic
+// member, and reads of that member come out doubled.
+class Doubling : public LiveObject {
+public:
+    using LiveObject::get;
+    int getIDForName(const String& name, std::uint32_t& id, std::uint32_t flags) override {
+        return LiveObject::getIDForName(name == "alias" ? String("size") : name, id, flags);
+    }
+    int get(std::uint32_t id, Variant& value, Error* error) override {
+        int code = LiveObject::get(id, value, error);
+        if (code == 0 && value.isNumber()) value = Variant(value.getDouble() * 2);
+        return code;
+    }
+};
+
+TEST(DynamicMembers, ReadsByNameOnADerivedPlainObjectGoThroughItsOverrides) {
+    Held<Doubling> object(new Doubling());
+    ASSERT_EQ(object->put(String("size"), Variant(21)), 0);
+    struct Case {
+        const char* name;
+        int code;
+        Variant value;
+    };
+    const Case kCases[] = {{"size", 0, Variant(42)},
+                           {"alias", 0, Variant(42)},
+                           {"missing", kErrNotHandled, Variant()}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Variant value("stale");
+        EXPECT_EQ(object->get(String(c.name), value), c.code);
+        EXPECT_EQ(value, c.value);
+    }
+}
+
 TEST(DynamicMembers, LookupOnlyAnswersTwoAndOtherModesCreate) {
     Held<LiveObject> object(new LiveObject());
     std::uint32_t id = 0;

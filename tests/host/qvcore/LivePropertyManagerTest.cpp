@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace QvCore;
 
 namespace {
@@ -81,6 +84,44 @@ TEST(LivePropertyManager, RegisteredRowsAddNamesAndMoveRepublishedOnes) {
     EXPECT_FALSE(manager.hasID(0x80000010));
     EXPECT_EQ(manager.getIDForName("placement", id), 0); // the others keep their places
     EXPECT_EQ(id, std::uint32_t(fourCC("bnds")));
+}
+
+// Names are copied out of the rows: rows given later, and names outside ASCII, keep their text
+// while the manager grows.
+TEST(LivePropertyManager, NamesKeepTheirTextThroughLaterRegistrations) {
+    const LivePropertyInfo kFew[] = {
+        {"gr\xC3\xB6\xC3\x9F"
+         "e",
+         fourCC("size"), 0xff0002, nullptr},
+        {"preferredSize", fourCC("pfsz"), 0xff0002, nullptr},
+        {},
+    };
+    LivePropertyManager manager(kFew);
+    std::vector<std::string> added;
+    for (int i = 0; i < 100; ++i)
+        added.push_back("registeredAtRunTime" + std::to_string(i));
+    for (std::size_t i = 0; i < added.size(); ++i)
+        manager.registerProperty(added[i].c_str(), 0x80000100u + std::uint32_t(i), 0xff0002);
+    manager.registerProperty("preferredSize", fourCC("pref"), 0xff0002); // moved to a new id
+    struct Case {
+        String name;
+        std::uint32_t id;
+    };
+    const Case kCases[] = {{String(u"gr\u00F6\u00DFe"), fourCC("size")},
+                           {String("preferredSize"), fourCC("pref")},
+                           {String("registeredAtRunTime0"), 0x80000100u},
+                           {String("registeredAtRunTime99"), 0x80000100u + 99}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name.toUTF8());
+        std::uint32_t id = 0;
+        EXPECT_EQ(manager.getIDForName(c.name, id), 0);
+        EXPECT_EQ(id, c.id);
+        String name;
+        EXPECT_EQ(manager.getNameForID(c.id, name, 0), 0);
+        EXPECT_EQ(name, c.name);
+    }
+    EXPECT_FALSE(manager.hasID(fourCC("pfsz")));
+    EXPECT_EQ(manager.getRowCount(), 102);
 }
 
 TEST(LivePropertySpec, ReadsPropertyAndMethodSpecifications) {
