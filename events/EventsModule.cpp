@@ -1,12 +1,10 @@
 // EventsModule.cpp: the environment and event members of the global object, the prototypes of the
-// classes "Event" and "UIEvent", which live as long as the factory, as do the event classes'
-// member components, and the event services of the element base.
+// classes "Event" and "UIEvent", which live as long as the factory, and the event services of the
+// element base.
 #include "events/EventsModule.h"
 
 #include "events/Environment.h"
 #include "events/TrelisEventsProperties.h"
-#include "events/W3CKeyboardEventObject.h"
-#include "events/W3CMouseEventObject.h"
 #include "events/WzEventObject.h"
 #include "events/WzEventTarget.h"
 #include "model/ElementBase.h"
@@ -27,12 +25,7 @@ int initGlobal(TrelisBase& global, QvCore::Error*) {
     return 0;
 }
 
-// The toolkit makes an event for every callback and input; their classes' member components
-// are held as long as the prototypes, so that each event finds them built.
 void createEventPrototypes() {
-    WzEventObject::holdSharedComponents();
-    W3CMouseEventObject::holdSharedComponents();
-    W3CKeyboardEventObject::holdSharedComponents();
     sEventPrototype = new WzEventObject();
     sEventPrototype->registerFactory();
     sUIEventPrototype = new WzUIEventObject();
@@ -46,9 +39,6 @@ void destroyEventPrototypes() {
     sEventPrototype->unregisterClass();
     sEventPrototype->release();
     sEventPrototype = nullptr;
-    W3CKeyboardEventObject::releaseSharedComponents();
-    W3CMouseEventObject::releaseSharedComponents();
-    WzEventObject::releaseSharedComponents();
 }
 
 QvCore::LiveComponent* newEventTarget(std::uint32_t parentPropertyID) {
@@ -72,8 +62,7 @@ const EventServices kEventServices = {newEventTarget, dispatchCallbackEvent};
 } // namespace
 
 const ToolkitModule kEventsModule = {
-    initGlobal,      nullptr, createEventPrototypes, destroyEventPrototypes, nullptr,
-    &kEventServices, nullptr,
+    initGlobal, nullptr, createEventPrototypes, destroyEventPrototypes, nullptr, &kEventServices, nullptr,
 };
 
 } // namespace Trelis

@@ -75,16 +75,6 @@ W3CKeyboardEventObject::~W3CKeyboardEventObject() {
     sStaticProperties.release();
 }
 
-void W3CKeyboardEventObject::holdSharedComponents() {
-    sStaticProperties.acquire();
-    sProperties.acquire();
-}
-
-void W3CKeyboardEventObject::releaseSharedComponents() {
-    sProperties.release();
-    sStaticProperties.release();
-}
-
 QvCore::String W3CKeyboardEventObject::getLogInfo() const {
     return QvCore::String().print("%ls %ls", WzUIEventObject::getLogInfo().wstr(),
                                   mKeyState.getLogInfo().wstr());

@@ -17,10 +17,6 @@ public:
                            bool bubbles, bool cancelable);
     ~W3CKeyboardEventObject() override;
 
-    // One more holder of the class's member components (see WzEventObject).
-    static void holdSharedComponents();
-    static void releaseSharedComponents();
-
     const KeyState& getKeyState() const { return mKeyState; }
 
     // "<UIEvent text> <key log text>".

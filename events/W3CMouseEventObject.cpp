@@ -41,14 +41,6 @@ W3CMouseEventObject::~W3CMouseEventObject() {
     sProperties.release();
 }
 
-void W3CMouseEventObject::holdSharedComponents() {
-    sProperties.acquire();
-}
-
-void W3CMouseEventObject::releaseSharedComponents() {
-    sProperties.release();
-}
-
 QvCore::String W3CMouseEventObject::getLogInfo() const {
     return QvCore::String().print("%ls %ls", WzUIEventObject::getLogInfo().wstr(),
                                   mMouseState.getLogInfo().wstr());

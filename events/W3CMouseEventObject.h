@@ -21,10 +21,6 @@ public:
                         const QvCore::Variant& view, int detail);
     ~W3CMouseEventObject() override;
 
-    // One more holder of the class's member component (see WzEventObject).
-    static void holdSharedComponents();
-    static void releaseSharedComponents();
-
     const MouseState& getMouseState() const { return mMouseState; }
     const KeyModifierState& getModifiers() const { return mModifiers; }
 

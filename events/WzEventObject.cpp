@@ -47,18 +47,6 @@ WzEventObject::~WzEventObject() {
     detach(*this, sStaticProperties);
 }
 
-void WzEventObject::holdSharedComponents() {
-    sStaticProperties.acquire();
-    sEventProperties.acquire();
-    sUIEventProperties.acquire();
-}
-
-void WzEventObject::releaseSharedComponents() {
-    sUIEventProperties.release();
-    sEventProperties.release();
-    sStaticProperties.release();
-}
-
 int WzEventObject::registerFactory() {
     // The prototype answers the class's constants only.
     if (mHasInstanceComponents) detachInstanceComponents();

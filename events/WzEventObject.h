@@ -18,10 +18,6 @@ public:
 
     // Registers this object as the factory of its class; the runtime's code.
     int registerFactory();
-    // One more holder of the member components of "Event" and "UIEvent": while held, each event
-    // made attaches them instead of building them and their tables anew.
-    static void holdSharedComponents();
-    static void releaseSharedComponents();
 
     // The event's text for the element log: "W3Cevent:<type>".
     virtual QvCore::String getLogInfo() const;
