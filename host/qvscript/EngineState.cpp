@@ -1,15 +1,18 @@
 // EngineState.cpp: the heap of an engine, its memory account, pins, handles and failures.
 #include "qvscript/EngineState.h"
 
+#include "qvscript/HeapBlockPool.h"
 #include "qvscript/ScriptErrors.h"
 #include "qvscript/ScriptHandle.h"
 #include "qvscript/ScriptText.h"
 
 #include "qvcore/ErrorCodes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace QvScript {
@@ -42,10 +45,12 @@ Engine* Engine::getCurrent() {
 
 // ---- Memory account ----
 
+// Small blocks come from the pool, larger ones from malloc; the size in the header tells which.
 struct EngineState::Allocator {
     EngineState* state;
     std::size_t limit;
     std::size_t used = 0;
+    HeapBlockPool pool;
 
     static void* allocate(void* udata, duk_size_t size) {
         return static_cast<Allocator*>(udata)->resize(nullptr, size);
@@ -58,8 +63,38 @@ struct EngineState::Allocator {
         auto* self = static_cast<Allocator*>(udata);
         auto* header = static_cast<BlockHeader*>(pointer) - 1;
         self->used -= header->size;
-        std::free(header);
+        self->release(header);
         self->state->getHostObjects().forgetFreed(pointer);
+    }
+    static std::size_t blockSize(std::size_t size) { return sizeof(BlockHeader) + size; }
+    BlockHeader* obtain(std::size_t size) {
+        const std::size_t bytes = blockSize(size);
+        void* block = HeapBlockPool::isPooled(bytes) ? pool.take(bytes) : std::malloc(bytes);
+        return static_cast<BlockHeader*>(block);
+    }
+    void release(BlockHeader* header) {
+        const std::size_t bytes = blockSize(header->size);
+        if (HeapBlockPool::isPooled(bytes))
+            pool.give(header, bytes);
+        else
+            std::free(header);
+    }
+    // The block for size bytes in place of header's (null for none): the same one while the
+    // room allows, else a new one with the contents copied. Null when memory runs out.
+    BlockHeader* move(BlockHeader* header, std::size_t size) {
+        if (!header) return obtain(size);
+        const std::size_t oldBytes = blockSize(header->size);
+        const std::size_t bytes = blockSize(size);
+        const bool pooled = HeapBlockPool::isPooled(bytes);
+        if (!pooled && !HeapBlockPool::isPooled(oldBytes))
+            return static_cast<BlockHeader*>(std::realloc(header, bytes));
+        if (pooled && HeapBlockPool::isPooled(oldBytes) && HeapBlockPool::sameRoom(oldBytes, bytes))
+            return header;
+        BlockHeader* moved = obtain(size);
+        if (!moved) return nullptr;
+        std::memcpy(moved, header, std::min(oldBytes, bytes));
+        release(header);
+        return moved;
     }
     void* resize(void* pointer, std::size_t size) {
         BlockHeader* header = pointer ? static_cast<BlockHeader*>(pointer) - 1 : nullptr;
@@ -69,7 +104,7 @@ struct EngineState::Allocator {
             return nullptr;
         }
         if (size > limit || used - old > limit - size) return nullptr; // Duktape throws
-        auto* grown = static_cast<BlockHeader*>(std::realloc(header, sizeof(BlockHeader) + size));
+        BlockHeader* grown = move(header, size);
         if (!grown) return nullptr;
         grown->size = size;
         used = used - old + size;

@@ -485,11 +485,14 @@ void HostObjects::syncClasses(duk_context* ctx) {
     duk_push_global_object(ctx);
     for (const QvCore::String& name : names) {
         if (mClasses.count(name)) continue;
-        ScriptText::push(ctx, name);
-        if (duk_has_prop(ctx, -2)) continue; // the script's own global, or a built-in, stays
-        ScriptText::push(ctx, name);
+        ScriptText::push(ctx, name); // converted once, copied for the test and the class name
+        duk_dup_top(ctx);
+        if (duk_has_prop(ctx, -3)) { // the script's own global, or a built-in, stays
+            duk_pop(ctx);
+            continue;
+        }
         duk_idx_t target = duk_push_c_function(ctx, &construct, DUK_VARARGS);
-        ScriptText::push(ctx, name);
+        duk_dup(ctx, -2);
         duk_put_prop_string(ctx, target, kClassKey);
         auto record = std::make_unique<HostRecord>();
         record->kind = HostRecord::Kind::Class;

@@ -30,9 +30,6 @@ template <typename Keys> KeyValue evaluate(const Keys& keys, float brightness) {
     return mix(lower->value, upper->value, (brightness - lower->key) / (upper->key - lower->key));
 }
 
-// Room for the usual block of key values, so that filling it allocates once.
-constexpr std::size_t kUsualKeysPerId = 4;
-
 } // namespace
 
 KeyframeThemeEditor::KeyframeThemeEditor(int capacity, int version)
@@ -48,8 +45,7 @@ void KeyframeThemeEditor::ClearColorKeyValue(unsigned id) {
 void KeyframeThemeEditor::SetColorKeyValue(unsigned id, float key, const KeyValue& value) {
     eraseExplicitColor(id);
     if (id >= mIds.size()) mIds.resize(std::size_t(id) + 1);
-    std::vector<Key>& keys = mIds[id].keys;
-    if (keys.empty()) keys.reserve(kUsualKeysPerId);
+    auto& keys = mIds[id].keys;
     for (Key& existing : keys)
         if (existing.key == key) {
             existing.value = value;

@@ -4,6 +4,8 @@
 
 #include "moxui/ui/Theme.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <cstdint>
 #include <vector>
 
@@ -49,10 +51,13 @@ private:
         float key;
         KeyValue value;
     };
+    // Room in place for the usual block of key values, so that filling the table allocates
+    // nothing per id.
+    static constexpr std::size_t kUsualKeysPerId = 4;
     // An id's key values in the order given (a handful each, no key twice), and its colour as
     // evaluated by the last SetBrightness.
     struct IdKeys {
-        std::vector<Key> keys;
+        boost::container::small_vector<Key, kUsualKeysPerId> keys;
         ColorRGBA evaluated;
         bool hasEvaluated = false;
     };

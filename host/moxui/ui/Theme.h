@@ -37,7 +37,9 @@ public:
 
 protected:
     bool hasExplicitColor(unsigned id) const { return mColors.count(id) != 0; }
-    void eraseExplicitColor(unsigned id) { mColors.erase(id); }
+    void eraseExplicitColor(unsigned id) {
+        if (!mColors.empty()) mColors.erase(id); // a theme of key values seldom has any
+    }
 
 private:
     std::map<unsigned, ColorRGBA> mColors;
