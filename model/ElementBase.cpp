@@ -135,9 +135,16 @@ void ElementBase::invalidate() {
     mValid = false;
     while (!mChildren.isEmpty())
         removeChild(mChildren[mChildren.length() - 1]);
-    // Only elements inside this one: a default button or a selection may belong elsewhere.
+    // Only elements inside this one: a default button or a selection may belong elsewhere. They
+    // go in member order; most elements (the prototypes among them) hold none, and need not
+    // enumerate their members to find that out.
+    bool holdsElements = false;
+    mValues.forEach([&](std::uint32_t, const QvCore::Variant& value) {
+        const QvCore::LiveObject* object = value.getLiveObject();
+        if (object && object != this && object->getAs(kInterfaceID)) holdsElements = true;
+    });
     std::vector<std::uint32_t> ids;
-    enumerate(ids, 0x60ff0000);
+    if (holdsElements) enumerate(ids, 0x60ff0000);
     for (std::uint32_t id : ids) {
         QvCore::Variant value;
         if (id == kWzProperty_Bounds && (mAttributes & kAttrBoundsObject))

@@ -2,6 +2,7 @@
 #include "model/Factory.h"
 
 #include "model/ErrorCodes.h"
+#include "model/SharedPropertyManager.h"
 #include "model/ToolkitModule.h"
 #include "qvcore/Dialogs.h"
 #include "qvcore/Error.h"
@@ -52,6 +53,7 @@ Factory::~Factory() {
     for (int code = kFirstToolkitError; code <= kLastToolkitError; ++code)
         QvCore::Error::undefineError(code);
     notifyToolkitModulesOfFactoryDestroyed();
+    SharedPropertyManager::deleteSpares();
     sInstance = nullptr;
 }
 

@@ -7,8 +7,10 @@
 
 namespace Trelis {
 
-// A class's manager slot: built over the class's row table by its first instance and deleted by
-// its last, so a later first instance builds a new one. A table that extends another follows that
+// A class's manager slot: built over the class's row table by its first instance. After the last
+// instance the manager is kept, unused, for the next first instance (events come and go by the
+// dozen while a dialog runs, and rebuilding their tables each time was most of their cost) until
+// deleteSpares(), which the factory calls as it goes. A table that extends another follows that
 // one's rows. Used as a static of the class; it has a constant initialiser and no destructor, so
 // it never outlives or precedes the tables.
 class SharedPropertyManager {
@@ -21,17 +23,23 @@ public:
 
     // Counts one more instance and answers the manager to set on it.
     QvCore::LivePropertyManager* acquire();
-    // Counts one instance less; the last one deletes the manager.
+    // Counts one instance less; after the last one the manager is no instance's.
     void release();
+    // Deletes the managers that no instance uses.
+    static void deleteSpares();
 
     int getInstanceCount() const { return mInstances; }
-    QvCore::LivePropertyManager* getManager() const { return mManager; }
+    // The manager the instances share; null while there are none.
+    QvCore::LivePropertyManager* getManager() const { return mInstances > 0 ? mManager : nullptr; }
 
 private:
     const QvCore::LivePropertyInfo* mRows;
     const QvCore::LivePropertyInfo* mExtendedRows; // null, or the table these rows follow
     int mInstances = 0;
-    QvCore::LivePropertyManager* mManager = nullptr; // owned while mInstances > 0
+    QvCore::LivePropertyManager* mManager = nullptr; // owned; kept when mInstances falls to 0
+    bool mListed = false;                            // in the list of slots that built one
+    SharedPropertyManager* mNextListed = nullptr;
+    static SharedPropertyManager* sFirstListed;
 };
 
 // Attaches a shared manager to a component or live object for its lifetime. Classes with a

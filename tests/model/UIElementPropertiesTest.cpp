@@ -143,5 +143,19 @@ TEST(UIElementProperties, SharedManagerIsBuiltOnceAndRebuiltAfterTheLastInstance
     EXPECT_EQ(read(*again.element, "text"), QvCore::Variant("default"));
 }
 
+TEST(UIElementProperties, AnUnusedManagerServesTheNextInstanceAndOnlyUnusedOnesAreDeleted) {
+    QvCore::LivePropertyManager* kept = nullptr;
+    {
+        ElementWithComponent first;
+        kept = first.component->getPropertyManager();
+    }
+    ElementWithComponent again;
+    EXPECT_EQ(again.component->getPropertyManager(), kept);
+    // The manager in use stays: the element still reads its rows through it.
+    SharedPropertyManager::deleteSpares();
+    EXPECT_EQ(RecordingProperties::sManager.getManager(), kept);
+    EXPECT_EQ(read(*again.element, "text"), QvCore::Variant("default"));
+}
+
 } // namespace
 } // namespace Trelis
