@@ -131,11 +131,8 @@ void OstrelDropDownList::getPreferredSize(unsigned& width, unsigned& height) {
 void OstrelDropDownList::getFrameSize(unsigned width, unsigned height, unsigned& frameWidth,
                                       unsigned& frameHeight) {
     ensureDefaultMetrics();
-    setFrameSize(width + kFrame + mExtraWidth, std::max(height, mMinContentHeight) + kFrame);
-    double totalWidth = 0, totalHeight = 0;
-    getTotalSize(totalWidth, totalHeight);
-    frameWidth = static_cast<unsigned>(totalWidth);
-    frameHeight = static_cast<unsigned>(totalHeight);
+    totalSizeOfFrame(width + kFrame + mExtraWidth, std::max(height, mMinContentHeight) + kFrame,
+                     frameWidth, frameHeight);
 }
 
 void OstrelDropDownList::getItemSize(unsigned& width, unsigned& height) const {

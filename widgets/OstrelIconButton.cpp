@@ -79,11 +79,7 @@ void OstrelIconButton::getPreferredSize(unsigned& width, unsigned& height) {
             contentHeight = mToolButton ? kToolButtonHeight : kButtonSize;
         }
     }
-    setFrameSize(contentWidth, contentHeight);
-    double totalWidth = 0, totalHeight = 0;
-    getTotalSize(totalWidth, totalHeight);
-    width = static_cast<unsigned>(totalWidth);
-    height = static_cast<unsigned>(totalHeight);
+    totalSizeOfFrame(contentWidth, contentHeight, width, height);
 }
 
 void OstrelIconButton::getBounds(QvCore::Rect& bounds) {

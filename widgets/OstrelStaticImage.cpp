@@ -50,11 +50,7 @@ OstrelStaticImage::~OstrelStaticImage() {
 void OstrelStaticImage::getPreferredSize(unsigned& width, unsigned& height) {
     int contentWidth = 0, contentHeight = 0;
     if (mImage) mImage->getSize(contentWidth, contentHeight, kNormalState);
-    setFrameSize(contentWidth, contentHeight);
-    double totalWidth = 0, totalHeight = 0;
-    getTotalSize(totalWidth, totalHeight);
-    width = static_cast<unsigned>(totalWidth);
-    height = static_cast<unsigned>(totalHeight);
+    totalSizeOfFrame(contentWidth, contentHeight, width, height);
 }
 
 void OstrelStaticImage::getBounds(QvCore::Rect& bounds) {

@@ -70,11 +70,7 @@ void* OstrelTabbedPanel::getInterface(int id) {
 void OstrelTabbedPanel::getMinimumSize(unsigned& width, unsigned& height) {
     const double insetWidth = static_cast<int>(mPageInsets.left + mPageInsets.right);
     const double insetHeight = static_cast<int>(mPageInsets.top + mPageInsets.bottom);
-    setFrameSize(insetWidth + mMinContentWidth, insetHeight + mMinContentHeight);
-    double totalWidth = 0, totalHeight = 0;
-    getTotalSize(totalWidth, totalHeight);
-    width = static_cast<unsigned>(totalWidth);
-    height = static_cast<unsigned>(totalHeight);
+    totalSizeOfFrame(insetWidth + mMinContentWidth, insetHeight + mMinContentHeight, width, height);
 }
 
 void OstrelTabbedPanel::getFrameSize(unsigned width, unsigned height, unsigned& frameWidth,
@@ -87,11 +83,7 @@ void OstrelTabbedPanel::getFrameSize(unsigned width, unsigned height, unsigned& 
         if (mTabsChanged) measureTabWell();
         frameWidth = std::max({frameWidth, mTabWellWidth, mMinContentWidth});
     }
-    setFrameSize(frameWidth, frameHeight);
-    double totalWidth = 0, totalHeight = 0;
-    getTotalSize(totalWidth, totalHeight);
-    frameWidth = static_cast<unsigned>(totalWidth);
-    frameHeight = static_cast<unsigned>(totalHeight);
+    totalSizeOfFrame(frameWidth, frameHeight, frameWidth, frameHeight);
 }
 
 // Each tab's measures, truncated, summed with the well's own room.

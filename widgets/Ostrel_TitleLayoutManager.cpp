@@ -94,6 +94,15 @@ void Ostrel_TitleLayoutManager::rejoinParentView() {
         parent->ChildPushBack(IFrameWidget::NodeP(mLabel.get()));
 }
 
+void Ostrel_TitleLayoutManager::totalSizeOfFrame(double frameWidth, double frameHeight,
+                                                 unsigned& width, unsigned& height) {
+    setFrameSize(frameWidth, frameHeight);
+    double totalWidth = 0, totalHeight = 0;
+    getTotalSize(totalWidth, totalHeight);
+    width = static_cast<unsigned>(totalWidth);
+    height = static_cast<unsigned>(totalHeight);
+}
+
 void Ostrel_TitleLayoutManager::placeTitleLabel(const QvCore::Rect& rect) {
     if (!mLabel) return;
     mLabel->UI_SetLocalRectF(moxui::ui::RectT<float>{

@@ -37,6 +37,8 @@ public:
     void showTitle(bool shown);
     // The parent element's widget was made again: the label goes into its new host view.
     void rejoinParentView();
+    // Records the frame size and answers the whole size with the title, as the adapters report it.
+    void totalSizeOfFrame(double frameWidth, double frameHeight, unsigned& width, unsigned& height);
 
     moxui::controls::UI_StaticText* titleLabel() const { return mLabel.get(); }
     char16_t titleMnemonic() const { return mMnemonicChar; }
